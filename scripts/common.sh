@@ -1,0 +1,25 @@
+# Shared by the run and test commands: install what is missing, then build.
+root=$(cd "$(dirname "$0")/.." && pwd)
+build_dir="${OSTREL_BUILD_DIR:-$root/build}"
+
+ensure_packages() {
+    missing=""
+    for pkg in $(grep -v -e '^#' -e '^$' "$root/scripts/packages.txt"); do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' \
+            || missing="$missing $pkg"
+    done
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing packages. Install them as root with:" >&2
+        echo "  apt-get update && apt-get install -y --no-install-recommends$missing" >&2
+        exit 1
+    fi
+    echo "Installing:$missing"
+    apt-get update -q
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+}
+
+build() {
+    cmake -S "$root" -B "$build_dir" "$@"
+    cmake --build "$build_dir" --parallel "$(nproc)"
+}

@@ -1,0 +1,42 @@
+#include "mainwidget.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+// One line per message on standard error, the text exactly as given.
+void consoleMessageHandler(QtMsgType type, const char *msg)
+{
+    switch (type) {
+    case QtDebugMsg:
+        fprintf(stderr, "Debug: %s\n", msg);
+        break;
+    case QtWarningMsg:
+        fprintf(stderr, "Warning: %s\n", msg);
+        break;
+    case QtCriticalMsg:
+        fprintf(stderr, "Critical: %s\n", msg);
+        break;
+    case QtFatalMsg:
+        fprintf(stderr, "Fatal: %s\n", msg);
+        abort();
+    default:
+        break;
+    }
+}
+
+static void forwardMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    consoleMessageHandler(type, message.toLocal8Bit().constData());
+}
+
+int main(int argc, char *argv[])
+{
+    qInstallMessageHandler(forwardMessage);
+    QApplication app(argc, argv);
+    MainWidget view;
+    consoleMessageHandler(QtDebugMsg, "program starting\n");
+    view.show();
+    return app.exec();
+}

@@ -1,0 +1,29 @@
+#include "mainwidget.h"
+
+#include <QCoreApplication>
+#include <QQmlContext>
+#include <QUrl>
+
+const QString sceneFile = contentPath + QStringLiteral("Ostrel.qml");
+
+MainWidget::MainWidget(QWindow *parent)
+    : QQuickView(parent)
+{
+    setResizeMode(QQuickView::SizeRootObjectToView);
+    context = rootContext();
+    context->setContextProperty(QStringLiteral("mainWidget"), this);
+    // Relative on purpose: the engine resolves it against the working directory.
+    setSource(QUrl(sceneFile));
+}
+
+MainWidget::~MainWidget() = default;
+
+void MainWidget::minimizeWindow()
+{
+    setWindowState(Qt::WindowMinimized);
+}
+
+void MainWidget::exitApplication()
+{
+    QCoreApplication::quit();
+}

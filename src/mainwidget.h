@@ -1,0 +1,28 @@
+#ifndef MAINWIDGET_H
+#define MAINWIDGET_H
+
+#include <QQuickView>
+#include <QString>
+
+class QQmlContext;
+
+// Where the scene document lives, relative to the working directory.
+const QString contentPath = QStringLiteral("content/");
+
+class MainWidget : public QQuickView
+{
+    Q_OBJECT
+
+public:
+    explicit MainWidget(QWindow *parent = nullptr);
+    ~MainWidget() override;
+
+public Q_SLOTS:
+    void minimizeWindow();
+    void exitApplication();
+
+private:
+    QQmlContext *context;
+};
+
+#endif // MAINWIDGET_H

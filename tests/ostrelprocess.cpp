@@ -1,0 +1,101 @@
+#include "ostrelprocess.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+OstrelProcess::OstrelProcess(const QString &fixture)
+    : m_env(QProcessEnvironment::systemEnvironment())
+{
+    const QString run = m_dir.filePath(QStringLiteral("run"));
+    QDir().mkpath(run);
+    QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
+    if (!m_env.contains(QStringLiteral("OSTREL_TEST_X11")))
+        m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    m_env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    m_env.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
+
+    if (!fixture.isEmpty()) {
+        QDir().mkpath(m_dir.filePath(QStringLiteral("content")));
+        QFile::copy(QStringLiteral(OSTREL_FIXTURES "/") + fixture,
+                    m_dir.filePath(QStringLiteral("content/Ostrel.qml")));
+    }
+    m_process.setWorkingDirectory(m_dir.path());
+}
+
+OstrelProcess::~OstrelProcess()
+{
+    kill();
+}
+
+void OstrelProcess::setEnv(const QString &name, const QString &value)
+{
+    m_env.insert(name, value);
+}
+
+void OstrelProcess::start(const QStringList &arguments)
+{
+    m_process.setProcessEnvironment(m_env);
+    m_process.start(QStringLiteral(OSTREL_BINARY), arguments);
+    m_process.waitForStarted();
+}
+
+bool OstrelProcess::waitForExit(int msecs)
+{
+    const bool done = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(msecs);
+    standardError();
+    standardOutput();
+    return done;
+}
+
+bool OstrelProcess::waitForError(const QByteArray &needle, int msecs)
+{
+    QDeadlineTimer deadline(msecs);
+    while (!standardError().contains(needle)) {
+        if (m_process.state() == QProcess::NotRunning || deadline.hasExpired())
+            return false;
+        m_process.waitForReadyRead(50);
+    }
+    return true;
+}
+
+void OstrelProcess::kill()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+}
+
+QByteArray OstrelProcess::standardError()
+{
+    m_err += m_process.readAllStandardError();
+    return m_err;
+}
+
+QByteArray OstrelProcess::standardOutput()
+{
+    m_out += m_process.readAllStandardOutput();
+    return m_out;
+}
+
+bool OstrelProcess::exitedCleanly() const
+{
+    return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit
+        && m_process.exitCode() == 0;
+}
+
+QList<LoggedSet> loggedSets(const QByteArray &standardError)
+{
+    QList<LoggedSet> sets;
+    for (const QByteArray &line : standardError.split('\n')) {
+        if (!line.startsWith("Debug: set "))
+            continue;
+        const QStringList fields = QString::fromLatin1(line.mid(11)).split(QLatin1Char(' '));
+        // A malformed line is kept as it is, so the checks see it.
+        sets.append({fields.mid(0, fields.size() - 1), fields.last()});
+    }
+    return sets;
+}

@@ -1,0 +1,50 @@
+#ifndef OSTRELPROCESS_H
+#define OSTRELPROCESS_H
+
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Runs the real ostrel binary from a scratch working directory whose
+// content/Ostrel.qml is a copy of one fixture scene (or absent).
+class OstrelProcess
+{
+public:
+    // fixture: a file name in tests/fixtures, or empty for no scene at all.
+    explicit OstrelProcess(const QString &fixture);
+    ~OstrelProcess();
+
+    void setEnv(const QString &name, const QString &value);
+    void start(const QStringList &arguments = {});
+    bool waitForExit(int msecs = 30000);
+    // Waits until standard error holds `needle`; false on timeout or exit.
+    bool waitForError(const QByteArray &needle, int msecs = 30000);
+    void kill();
+
+    QProcess &process() { return m_process; }
+    QByteArray standardError();
+    QByteArray standardOutput();
+    QString workingDirectory() const { return m_dir.path(); }
+    bool exitedCleanly() const;
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QProcessEnvironment m_env;
+    QByteArray m_err;
+    QByteArray m_out;
+};
+
+// One set that a fixture scene logs as "set Mtr0 ... Mtr9 totFrames".
+struct LoggedSet
+{
+    QStringList levels;
+    QString totFrames;
+};
+
+// The sets logged on standard error, in order.
+QList<LoggedSet> loggedSets(const QByteArray &standardError);
+
+#endif // OSTRELPROCESS_H

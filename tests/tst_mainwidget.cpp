@@ -1,0 +1,121 @@
+// The main view, in process.
+#include "mainwidget.h"
+
+#include <QtTest>
+#include <QQmlContext>
+#include <QTemporaryDir>
+
+class TestMainWidget : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void publishesItself();
+    void minimizeReplacesState_data();
+    void minimizeReplacesState();
+    void exitApplicationEndsLoop();
+    void metaObject();
+    void metacast_data();
+    void metacast();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestMainWidget::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("content")));
+    QVERIFY(QFile::copy(QStringLiteral(OSTREL_FIXTURES "/empty.qml"), m_dir.filePath(QStringLiteral("content/Ostrel.qml"))));
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+}
+
+void TestMainWidget::publishesItself()
+{
+    MainWidget view;
+    QCOMPARE(view.status(), QQuickView::Ready);
+    QCOMPARE(view.resizeMode(), QQuickView::SizeRootObjectToView);
+    QCOMPARE(view.rootContext()->contextProperty(QStringLiteral("mainWidget")).value<QObject *>(), &view);
+    QVERIFY(!view.isVisible());
+}
+
+void TestMainWidget::minimizeReplacesState_data()
+{
+    QTest::addColumn<Qt::WindowStates>("before");
+    QTest::newRow("normal") << Qt::WindowStates(Qt::WindowNoState);
+    QTest::newRow("maximised") << Qt::WindowStates(Qt::WindowMaximized);
+    QTest::newRow("full screen") << Qt::WindowStates(Qt::WindowFullScreen);
+    QTest::newRow("maximised and full screen") << (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+void TestMainWidget::minimizeReplacesState()
+{
+    QFETCH(Qt::WindowStates, before);
+    MainWidget view;
+    view.show();
+    view.setWindowStates(before);
+    QCOMPARE(view.windowStates(), before);
+    QVERIFY(QMetaObject::invokeMethod(&view, "minimizeWindow"));
+    QCOMPARE(view.windowStates(), Qt::WindowStates(Qt::WindowMinimized));
+}
+
+void TestMainWidget::exitApplicationEndsLoop()
+{
+    MainWidget view;
+    view.show();
+    QTimer::singleShot(0, &view, [&view] { QMetaObject::invokeMethod(&view, "exitApplication"); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void TestMainWidget::metaObject()
+{
+    const QMetaObject &mo = MainWidget::staticMetaObject;
+    QCOMPARE(mo.className(), "MainWidget");
+    QCOMPARE(mo.superClass(), &QQuickView::staticMetaObject);
+    QCOMPARE(mo.methodCount() - mo.methodOffset(), 2);
+    const QByteArrayList names = {"minimizeWindow()", "exitApplication()"};
+    for (int i = 0; i < names.size(); ++i) {
+        const QMetaMethod m = mo.method(mo.methodOffset() + i);
+        QCOMPARE(m.methodSignature(), names.at(i));
+        QCOMPARE(m.methodType(), QMetaMethod::Slot);
+        QCOMPARE(m.access(), QMetaMethod::Public);
+        QCOMPARE(m.parameterCount(), 0);
+        QCOMPARE(m.returnMetaType(), QMetaType::fromType<void>());
+    }
+    QCOMPARE(mo.propertyCount(), mo.propertyOffset());
+    QCOMPARE(mo.enumeratorCount(), mo.enumeratorOffset());
+    QCOMPARE(mo.classInfoCount(), mo.classInfoOffset());
+    QCOMPARE(mo.constructorCount(), 0);
+}
+
+void TestMainWidget::metacast_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("expected"); // 0 none, 1 the view, 2 its QSurface part
+    QTest::newRow("own class") << QByteArray("MainWidget") << 1;
+    QTest::newRow("QQuickView") << QByteArray("QQuickView") << 1;
+    QTest::newRow("QQuickWindow") << QByteArray("QQuickWindow") << 1;
+    QTest::newRow("QWindow") << QByteArray("QWindow") << 1;
+    QTest::newRow("QObject") << QByteArray("QObject") << 1;
+    QTest::newRow("second base") << QByteArray("QSurface") << 2;
+    QTest::newRow("other class") << QByteArray("QWidget") << 0;
+    QTest::newRow("near miss") << QByteArray("mainWidget") << 0;
+    QTest::newRow("null") << QByteArray() << 0;
+}
+
+void TestMainWidget::metacast()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, expected);
+    MainWidget view;
+    void *want = nullptr;
+    if (expected == 1)
+        want = static_cast<QObject *>(&view);
+    else if (expected == 2)
+        want = static_cast<QSurface *>(&view);
+    QCOMPARE(view.qt_metacast(name.isNull() ? nullptr : name.constData()), want);
+}
+
+QTEST_MAIN(TestMainWidget)
+#include "tst_mainwidget.moc"

@@ -1,0 +1,73 @@
+// The program in a real window, under X with a window manager.
+#include "ostrelprocess.h"
+
+#include <QtTest>
+
+static QByteArray tool(const QString &program, const QStringList &arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    p.waitForFinished(10000);
+    return p.readAllStandardOutput().trimmed();
+}
+
+// The id of the visible top-level window of a process, once it is mapped.
+static QString windowOf(qint64 pid)
+{
+    for (int i = 0; i < 100; ++i) {
+        const QByteArray id = tool(QStringLiteral("xdotool"),
+                                   {"search", "--onlyvisible", "--pid", QString::number(pid)});
+        if (!id.isEmpty())
+            return QString::fromLatin1(id.split('\n').last());
+        QTest::qWait(100);
+    }
+    return {};
+}
+
+static QSize sizeOf(const QString &window)
+{
+    int w = -1, h = -1;
+    for (const QByteArray &line : tool(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", window}).split('\n')) {
+        if (line.startsWith("WIDTH="))
+            w = line.mid(6).toInt();
+        else if (line.startsWith("HEIGHT="))
+            h = line.mid(7).toInt();
+    }
+    return {w, h};
+}
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void opensAtRootSizeAndFollowsResize();
+};
+
+void TestWindow::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X display; run through with-x11.sh");
+}
+
+void TestWindow::opensAtRootSizeAndFollowsResize()
+{
+    OstrelProcess ostrel(QStringLiteral("window.qml"));
+    ostrel.start();
+    QVERIFY(ostrel.waitForError("program starting"));
+    const QString window = windowOf(ostrel.process().processId());
+    QVERIFY(!window.isEmpty());
+    QTRY_COMPARE(sizeOf(window), QSize(333, 222));
+
+    tool(QStringLiteral("xdotool"), {"windowsize", window, "500", "300"});
+    QVERIFY2(ostrel.waitForError("Debug: size 500 300\n", 10000), ostrel.standardError().constData());
+
+    // A close request through the window manager, as the title bar's button sends.
+    tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
+    QVERIFY(ostrel.waitForExit(10000));
+    QVERIFY(ostrel.exitedCleanly());
+}
+
+QTEST_GUILESS_MAIN(TestWindow)
+#include "tst_window.moc"
