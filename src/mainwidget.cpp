@@ -8,10 +8,12 @@ const QString sceneFile = contentPath + QStringLiteral("Ostrel.qml");
 
 MainWidget::MainWidget(QWindow *parent)
     : QQuickView(parent)
+    , meterData(nullptr)
 {
     setResizeMode(QQuickView::SizeRootObjectToView);
     context = rootContext();
     context->setContextProperty(QStringLiteral("mainWidget"), this);
+    context->setContextProperty(QStringLiteral("audData"), &meterData);
     // Relative on purpose: the engine resolves it against the working directory.
     setSource(QUrl(sceneFile));
 }

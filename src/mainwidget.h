@@ -1,6 +1,8 @@
 #ifndef MAINWIDGET_H
 #define MAINWIDGET_H
 
+#include "auddata.h"
+
 #include <QQuickView>
 #include <QString>
 
@@ -23,6 +25,7 @@ public Q_SLOTS:
 
 private:
     QQmlContext *context;
+    audData meterData;
 };
 
 #endif // MAINWIDGET_H

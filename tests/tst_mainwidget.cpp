@@ -37,6 +37,9 @@ void TestMainWidget::publishesItself()
     QCOMPARE(view.status(), QQuickView::Ready);
     QCOMPARE(view.resizeMode(), QQuickView::SizeRootObjectToView);
     QCOMPARE(view.rootContext()->contextProperty(QStringLiteral("mainWidget")).value<QObject *>(), &view);
+    QObject *data = view.rootContext()->contextProperty(QStringLiteral("audData")).value<QObject *>();
+    QVERIFY(qobject_cast<audData *>(data));
+    QCOMPARE(data, audDataInstance);
     QVERIFY(!view.isVisible());
 }
 

@@ -1,0 +1,296 @@
+// The meter data object and its sampling thread.
+#include "auddata.h"
+#include "ostrelprocess.h"
+
+#include <QtTest>
+
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+// Records every set it receives, on whichever thread emits.
+class Recorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Set
+    {
+        QStringList values;
+        qint64 atMs;
+    };
+
+    explicit Recorder(const QElapsedTimer *clock = nullptr) : m_clock(clock) { }
+
+    QList<Set> sets() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_sets;
+    }
+
+    QList<QStringList> withFrame(const QString &totFrames) const
+    {
+        QList<QStringList> found;
+        for (const Set &s : sets()) {
+            if (s.values.last() == totFrames)
+                found.append(s.values);
+        }
+        return found;
+    }
+
+public Q_SLOTS:
+    void take(QString a, QString b, QString c, QString d, QString e, QString f, QString g,
+              QString h, QString i, QString j, QString k)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_sets.append({{a, b, c, d, e, f, g, h, i, j, k}, m_clock ? m_clock->elapsed() : 0});
+    }
+
+private:
+    const QElapsedTimer *m_clock;
+    mutable QMutex m_mutex;
+    QList<Set> m_sets;
+};
+
+const char *const valuesSignal =
+    SIGNAL(valuesChanged(QString,QString,QString,QString,QString,QString,QString,QString,QString,QString,QString));
+const char *const takeSlot =
+    SLOT(take(QString,QString,QString,QString,QString,QString,QString,QString,QString,QString,QString));
+
+// The levels that tick n publishes, Mtr0 first, from an unseeded generator.
+QList<QStringList> expectedLevels(int ticks)
+{
+    srand(1); // the sequence an unseeded generator starts with
+    QList<int> results{0}; // numbered from 1
+    for (int i = 0; i < 10 * ticks; ++i)
+        results.append(rand());
+    QList<QStringList> levels{{}};
+    for (int n = 1; n <= ticks; ++n) {
+        QStringList tick;
+        for (int k = 0; k < 10; ++k)
+            tick.append(QString::number(results.at(10 * n - k) % 100 + 1));
+        levels.append(tick);
+    }
+    return levels;
+}
+
+} // namespace
+
+class TestAudData : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void metaObject();
+    void metacast_data();
+    void metacast();
+    void publishValuesEmitsOnce();
+    void metacallDispatch();
+    void firstSetAfterConstruction();
+    void frameCountWraps_data();
+    void frameCountWraps();
+    void publishedFrameText();
+    void feedThroughProgram_data();
+    void feedThroughProgram();
+    void quitCycles_data();
+    void quitCycles();
+};
+
+void TestAudData::metaObject()
+{
+    const QMetaObject &mo = audData::staticMetaObject;
+    QCOMPARE(mo.className(), "audData");
+    QCOMPARE(mo.superClass(), &QObject::staticMetaObject);
+    QCOMPARE(mo.methodCount() - mo.methodOffset(), 2);
+
+    const QMetaMethod signal = mo.method(mo.methodOffset());
+    QCOMPARE(signal.methodSignature(),
+             "valuesChanged(QString,QString,QString,QString,QString,QString,QString,QString,QString,QString,QString)");
+    QCOMPARE(signal.methodType(), QMetaMethod::Signal);
+    QCOMPARE(signal.access(), QMetaMethod::Protected);
+    QCOMPARE(signal.parameterNames(),
+             QByteArrayList({"Mtr0", "Mtr1", "Mtr2", "Mtr3", "Mtr4", "Mtr5", "Mtr6", "Mtr7", "Mtr8", "Mtr9", "totFrames"}));
+
+    const QMetaMethod freeze = mo.method(mo.methodOffset() + 1);
+    QCOMPARE(freeze.methodSignature(), "freeze()");
+    QCOMPARE(freeze.methodType(), QMetaMethod::Slot);
+    QCOMPARE(freeze.access(), QMetaMethod::Public);
+
+    for (int i = 0; i < mo.methodCount(); ++i)
+        QVERIFY(mo.method(i).name() != "publishValues");
+    QCOMPARE(mo.propertyCount(), mo.propertyOffset());
+    QCOMPARE(mo.enumeratorCount(), mo.enumeratorOffset());
+    QCOMPARE(mo.classInfoCount(), mo.classInfoOffset());
+    QCOMPARE(mo.constructorCount(), 0);
+}
+
+void TestAudData::metacast_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("own class") << QByteArray("audData") << true;
+    QTest::newRow("QObject") << QByteArray("QObject") << true;
+    QTest::newRow("thread class") << QByteArray("watchThread") << false;
+    QTest::newRow("other case") << QByteArray("AudData") << false;
+    QTest::newRow("null") << QByteArray() << false;
+}
+
+void TestAudData::metacast()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, found);
+    audData data;
+    QCOMPARE(data.qt_metacast(name.isNull() ? nullptr : name.constData()),
+             found ? static_cast<void *>(&data) : nullptr);
+}
+
+void TestAudData::publishValuesEmitsOnce()
+{
+    Recorder recorder;
+    audData data;
+    QVERIFY(connect(&data, valuesSignal, &recorder, takeSlot, Qt::QueuedConnection));
+    const QStringList values{"a", "", "3", "four", "5", "6", "7", "8", "9", "ten", "marker"};
+    data.publishValues(values[0], values[1], values[2], values[3], values[4], values[5],
+                       values[6], values[7], values[8], values[9], values[10]);
+    QTRY_COMPARE(recorder.withFrame("marker"), QList<QStringList>{values});
+    QTest::qWait(50);
+    QCOMPARE(recorder.withFrame("marker").size(), 1);
+}
+
+void TestAudData::metacallDispatch()
+{
+    Recorder recorder;
+    audData data;
+    QVERIFY(connect(&data, valuesSignal, &recorder, takeSlot, Qt::QueuedConnection));
+    const int offset = audData::staticMetaObject.methodOffset();
+
+    QString s[11];
+    void *args[12] = {nullptr};
+    for (int i = 0; i < 11; ++i) {
+        s[i] = QStringLiteral("v%1").arg(i);
+        args[i + 1] = &s[i];
+    }
+    s[10] = QStringLiteral("via-metacall");
+    QCOMPARE(data.qt_metacall(QMetaObject::InvokeMetaMethod, offset + 0, args), -2);
+    void *none[1] = {nullptr};
+    QCOMPARE(data.qt_metacall(QMetaObject::InvokeMetaMethod, offset + 1, none), -1);
+    QCOMPARE(data.qt_metacall(QMetaObject::InvokeMetaMethod, offset + 2, none), 0);
+
+    QStringList expected;
+    for (const QString &v : s)
+        expected.append(v);
+    QTRY_COMPARE(recorder.withFrame("via-metacall"), QList<QStringList>{expected});
+}
+
+void TestAudData::firstSetAfterConstruction()
+{
+    // Connecting can only follow construction; if that took most of the first
+    // sleep, the first set may be missed, so try again.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QElapsedTimer clock;
+        Recorder recorder(&clock);
+        clock.start();
+        audData data;
+        QCOMPARE(audDataInstance, &data);
+        connect(&data, valuesSignal, &recorder, takeSlot, Qt::DirectConnection);
+        if (clock.elapsed() >= 8)
+            continue;
+        QTRY_VERIFY(!recorder.sets().isEmpty());
+        const Recorder::Set first = recorder.sets().first();
+        QCOMPARE(first.values.last(), QStringLiteral("1"));
+        QVERIFY2(first.atMs >= 10, qPrintable(QString::number(first.atMs)));
+        return;
+    }
+    QFAIL("could not connect within the first sleep");
+}
+
+void TestAudData::frameCountWraps_data()
+{
+    QTest::addColumn<qint32>("count");
+    QTest::addColumn<qint32>("next");
+    QTest::newRow("start") << 0 << 1;
+    QTest::newRow("ordinary") << 41 << 42;
+    QTest::newRow("largest") << INT_MAX << INT_MIN;
+    QTest::newRow("smallest") << INT_MIN << INT_MIN + 1;
+    QTest::newRow("minus one") << -1 << 0;
+}
+
+void TestAudData::frameCountWraps()
+{
+    QFETCH(qint32, count);
+    QFETCH(qint32, next);
+    QCOMPARE(nextFrameCount(count), next);
+}
+
+void TestAudData::publishedFrameText()
+{
+    Recorder recorder;
+    audData data;
+    QVERIFY(connect(&data, valuesSignal, &recorder, takeSlot, Qt::QueuedConnection));
+    publishFrame(INT_MAX);
+    publishFrame(nextFrameCount(INT_MAX));
+    QTRY_COMPARE(recorder.withFrame("-2147483648").size(), 1);
+    QCOMPARE(recorder.withFrame("2147483647").size(), 1);
+    for (const QString &level : recorder.withFrame("-2147483648").first().mid(0, 10))
+        QVERIFY(level.toInt() >= 1 && level.toInt() <= 100);
+}
+
+void TestAudData::feedThroughProgram_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("first run") << QString();
+    QTest::newRow("second run") << QString();
+    QTest::newRow("freeze over and over") << QStringLiteral("freeze");
+}
+
+void TestAudData::feedThroughProgram()
+{
+    QFETCH(QString, mode);
+    const int count = 60;
+    OstrelProcess ostrel(QStringLiteral("feed.qml"));
+    ostrel.start({QString::number(count), mode});
+    QVERIFY(ostrel.waitForExit());
+    QVERIFY(ostrel.exitedCleanly());
+
+    const QList<LoggedSet> sets = loggedSets(ostrel.standardError());
+    QCOMPARE(sets.size(), count);
+    const int first = sets.first().totFrames.toInt();
+    QVERIFY(first >= 1);
+    const QList<QStringList> expected = expectedLevels(first + count);
+    static const QRegularExpression level(QStringLiteral("^([1-9][0-9]?|100)$"));
+    for (int i = 0; i < sets.size(); ++i) {
+        QCOMPARE(sets[i].totFrames, QString::number(first + i));
+        QCOMPARE(sets[i].levels.size(), 10);
+        for (const QString &l : sets[i].levels)
+            QVERIFY2(level.match(l).hasMatch(), qPrintable(l));
+        QCOMPARE(sets[i].levels, expected.at(first + i));
+    }
+}
+
+void TestAudData::quitCycles_data()
+{
+    QTest::addColumn<int>("quitOnSet");
+    QTest::newRow("straight after load") << 0;
+    QTest::newRow("first set") << 1;
+    QTest::newRow("second set") << 2;
+    QTest::newRow("seventh set") << 7;
+}
+
+void TestAudData::quitCycles()
+{
+    QFETCH(int, quitOnSet);
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        OstrelProcess ostrel(QStringLiteral("feed.qml"));
+        ostrel.start({QString::number(quitOnSet)});
+        QVERIFY(ostrel.waitForExit());
+        QVERIFY2(ostrel.exitedCleanly(), ostrel.standardError().constData());
+        // Sets queued before the loop ran may still arrive before a quit at load.
+        if (quitOnSet > 0)
+            QCOMPARE(loggedSets(ostrel.standardError()).size(), quitOnSet);
+        QVERIFY(!ostrel.standardError().contains("QThread"));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestAudData)
+#include "tst_auddata.moc"
