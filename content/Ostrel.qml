@@ -1,22 +1,341 @@
 import QtQuick
 
+// Ostrel: ten level meters fed by `audData`, in a window owned by `mainWidget`.
 Rectangle {
+    id: scene
+
     width: 720
     height: 440
-    color: "#15181d"
-
-    Text {
-        anchors.centerIn: parent
-        color: "#d8dde6"
-        font.pixelSize: 20
-        text: "Ostrel"
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        onDoubleClicked: mainWidget.minimizeWindow()
-    }
-
+    color: theme.background
     focus: true
-    Keys.onEscapePressed: mainWidget.exitApplication()
+
+    property Theme theme: Theme {}
+    property Clock clock: Clock {}
+
+    property bool frozen: false
+    property string frames: "0"
+    property real rate: 0
+    property int received: 0
+    // The ten meters, Mtr0 first, filled in as they are made.
+    property var meters: []
+
+    // The newest set, kept while frozen.
+    property var latest: ["0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"]
+    property bool latestPending: false
+
+    // Layout, derived from the window size only.
+    readonly property real unit: Math.min(width / 720, height / 440)
+    readonly property real margin: Math.max(8, Math.round(14 * unit))
+    readonly property real fontSize: Math.max(10, Math.round(13 * unit))
+    readonly property real barHeight: Math.max(26, Math.round(fontSize * 2.6))
+
+    function show(v0: string, v1: string, v2: string, v3: string, v4: string, v5: string,
+                  v6: string, v7: string, v8: string, v9: string, totFrames: string) {
+        const now = clock.now();
+        const m = meters;
+        m[0].update(v0, now); m[1].update(v1, now); m[2].update(v2, now); m[3].update(v3, now);
+        m[4].update(v4, now); m[5].update(v5, now); m[6].update(v6, now); m[7].update(v7, now);
+        m[8].update(v8, now); m[9].update(v9, now);
+        frames = totFrames;
+    }
+
+    function toggleFreeze() {
+        if (!frozen) {
+            audData.freeze();
+            frozen = true;
+            return;
+        }
+        frozen = false;
+        if (latestPending) {
+            const l = latest;
+            show(l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9], l[10]);
+            latestPending = false;
+        }
+    }
+
+    function clearAll() {
+        const now = clock.now();
+        for (let i = 0; i < meters.length; ++i)
+            meters[i].clear(now);
+    }
+
+    Connections {
+        target: audData
+        function onValuesChanged(Mtr0, Mtr1, Mtr2, Mtr3, Mtr4, Mtr5, Mtr6, Mtr7, Mtr8, Mtr9, totFrames) {
+            ++scene.received;
+            if (!scene.frozen) {
+                scene.show(Mtr0, Mtr1, Mtr2, Mtr3, Mtr4, Mtr5, Mtr6, Mtr7, Mtr8, Mtr9, totFrames);
+                return;
+            }
+            const l = scene.latest;
+            l[0] = Mtr0; l[1] = Mtr1; l[2] = Mtr2; l[3] = Mtr3; l[4] = Mtr4; l[5] = Mtr5;
+            l[6] = Mtr6; l[7] = Mtr7; l[8] = Mtr8; l[9] = Mtr9; l[10] = totFrames;
+            scene.latestPending = true;
+        }
+    }
+
+    // Sets per second over the last second.
+    Timer {
+        property int lastCount: 0
+        property real lastTime: scene.clock.now()
+        interval: 1000
+        repeat: true
+        running: true
+        onTriggered: {
+            const now = scene.clock.now();
+            if (!scene.frozen && now > lastTime)
+                scene.rate = (scene.received - lastCount) * 1000 / (now - lastTime);
+            lastCount = scene.received;
+            lastTime = now;
+        }
+    }
+
+    Timer {
+        interval: 250
+        repeat: true
+        running: true
+        onTriggered: {
+            for (let i = 0; i < scene.meters.length; ++i)
+                scene.meters[i].refreshAccessible();
+        }
+    }
+
+    Keys.onPressed: (event) => {
+        switch (event.key) {
+        case Qt.Key_Space:
+        case Qt.Key_F:
+            toggleFreeze();
+            break;
+        case Qt.Key_M:
+            mainWidget.minimizeWindow();
+            break;
+        case Qt.Key_C:
+            clearAll();
+            break;
+        case Qt.Key_Escape:
+        case Qt.Key_Q:
+            mainWidget.exitApplication();
+            break;
+        default:
+            return;
+        }
+        event.accepted = true;
+    }
+
+    // Header: name, frozen badge, frame count and feed rate.
+    Item {
+        id: header
+        objectName: "header"
+        x: scene.margin
+        y: scene.margin
+        width: scene.width - 2 * scene.margin
+        height: Math.round(scene.fontSize * 1.8)
+
+        Text {
+            id: title
+            objectName: "title"
+            anchors.verticalCenter: parent.verticalCenter
+            text: "OSTREL"
+            color: scene.theme.text
+            font.pixelSize: Math.round(scene.fontSize * 1.15)
+            font.bold: true
+            font.letterSpacing: scene.fontSize * 0.2
+        }
+
+        Rectangle {
+            id: frozenBadge
+            objectName: "frozenBadge"
+            visible: scene.frozen
+            anchors.left: title.right
+            anchors.leftMargin: scene.fontSize
+            anchors.verticalCenter: parent.verticalCenter
+            width: frozenText.implicitWidth + scene.fontSize
+            height: frozenText.implicitHeight + scene.fontSize * 0.3
+            radius: 3
+            color: scene.theme.accent
+            Text {
+                id: frozenText
+                anchors.centerIn: parent
+                text: "FROZEN"
+                color: scene.theme.background
+                font.pixelSize: Math.round(scene.fontSize * 0.85)
+                font.bold: true
+            }
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Display frozen"
+        }
+
+        Row {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: scene.fontSize * 1.2
+
+            Row {
+                spacing: scene.fontSize * 0.4
+                Text { text: "Frame"; color: scene.theme.dimText; font.pixelSize: scene.fontSize }
+                Text {
+                    id: frameCount
+                    objectName: "frameCount"
+                    text: scene.frames
+                    color: scene.theme.text
+                    font.pixelSize: scene.fontSize
+                    font.family: "DejaVu Sans Mono"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: "Frame " + text
+                }
+            }
+            Row {
+                spacing: scene.fontSize * 0.4
+                Text {
+                    id: rateText
+                    objectName: "rateText"
+                    text: scene.rate.toFixed(1)
+                    color: scene.theme.text
+                    font.pixelSize: scene.fontSize
+                    font.family: "DejaVu Sans Mono"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text + " sets per second"
+                }
+                Text { text: "sets/s"; color: scene.theme.dimText; font.pixelSize: scene.fontSize }
+            }
+        }
+    }
+
+    // The meter bank, with its scale on the left.
+    Item {
+        id: bank
+        objectName: "bank"
+        x: scene.margin
+        y: header.y + header.height + Math.round(scene.margin * 0.6)
+        width: scene.width - 2 * scene.margin
+        height: footer.y - y - Math.round(scene.margin * 0.6)
+
+        readonly property real scaleWidth: Math.round(scene.fontSize * 2.4)
+        readonly property real columnWidth: (width - scaleWidth) / 10
+        readonly property real barWidth: Math.max(6, Math.round(Math.min(columnWidth * 0.56, scene.fontSize * 4)))
+        readonly property real meterFont: Math.max(9, Math.min(scene.fontSize, Math.round(columnWidth * 0.36)))
+        readonly property real trackTop: Math.round(meterFont * 1.3 + Math.max(4, Math.round(meterFont * 0.45)) + meterFont * 0.6)
+        readonly property real trackHeight: Math.max(10, height - trackTop - Math.round(meterFont * 1.6))
+
+        Rectangle {
+            anchors.fill: parent
+            color: scene.theme.panel
+            radius: 4
+        }
+
+        // Scale: a tick every 10, a number every 20, with faint lines across.
+        Repeater {
+            model: 11
+            Item {
+                id: tick
+                required property int index
+                readonly property int value: index * 10
+                y: bank.trackTop + Math.round(bank.trackHeight * (100 - value) / 100)
+                width: bank.width
+                height: 1
+
+                Rectangle {
+                    x: bank.scaleWidth - width - 2
+                    width: tick.value % 20 === 0 ? 7 : 4
+                    height: 1
+                    color: scene.theme.dimText
+                }
+                Rectangle {
+                    x: bank.scaleWidth
+                    width: bank.width - bank.scaleWidth - 4
+                    height: 1
+                    color: scene.theme.grid
+                }
+                Text {
+                    visible: tick.value % 20 === 0
+                    x: bank.scaleWidth - width - 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: tick.value
+                    color: scene.theme.dimText
+                    font.pixelSize: Math.max(8, Math.round(bank.meterFont * 0.85))
+                }
+            }
+        }
+
+        Row {
+            x: bank.scaleWidth
+            height: parent.height
+            Repeater {
+                model: 10
+                onItemAdded: (index, item) => scene.meters[index] = item
+                Meter {
+                    theme: scene.theme
+                    clock: scene.clock
+                    width: bank.columnWidth
+                    height: bank.height
+                    trackTop: bank.trackTop
+                    trackHeight: bank.trackHeight
+                    barWidth: bank.barWidth
+                    fontSize: bank.meterFont
+                }
+            }
+        }
+    }
+
+    // Footer: the controls, and the shortcuts when there is room.
+    Item {
+        id: footer
+        objectName: "footer"
+        x: scene.margin
+        y: scene.height - scene.margin - height
+        width: scene.width - 2 * scene.margin
+        height: scene.barHeight
+
+        Row {
+            id: controls
+            height: parent.height
+            spacing: Math.round(scene.fontSize * 0.6)
+            readonly property real buttonWidth: Math.min(Math.round(scene.fontSize * 9), (footer.width - 3 * spacing) / 4)
+
+            ControlButton {
+                theme: scene.theme
+                width: controls.buttonWidth; height: parent.height; fontSize: scene.fontSize
+                objectName: "freezeButton"
+                text: scene.frozen ? "Resume" : "Freeze"
+                shortcut: "Space"
+                checkable: true
+                checked: scene.frozen
+                onClicked: scene.toggleFreeze()
+            }
+            ControlButton {
+                theme: scene.theme
+                width: controls.buttonWidth; height: parent.height; fontSize: scene.fontSize
+                objectName: "clearButton"
+                text: "Clear"
+                shortcut: "C"
+                onClicked: scene.clearAll()
+            }
+            ControlButton {
+                theme: scene.theme
+                width: controls.buttonWidth; height: parent.height; fontSize: scene.fontSize
+                objectName: "minimiseButton"
+                text: "Minimise"
+                shortcut: "M"
+                onClicked: mainWidget.minimizeWindow()
+            }
+            ControlButton {
+                theme: scene.theme
+                width: controls.buttonWidth; height: parent.height; fontSize: scene.fontSize
+                objectName: "exitButton"
+                text: "Exit"
+                shortcut: "Esc"
+                onClicked: mainWidget.exitApplication()
+            }
+        }
+
+        Text {
+            objectName: "shortcutHint"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: controls.width + implicitWidth + scene.fontSize * 2 <= footer.width
+            text: "Space/F freeze · C clear · M minimise · Esc/Q quit · click a meter to clear it"
+            color: scene.theme.dimText
+            font.pixelSize: Math.max(9, Math.round(scene.fontSize * 0.85))
+        }
+    }
 }

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QThread>
 
+const QString OstrelProcess::shippedScene = QStringLiteral(":shipped");
+
 OstrelProcess::OstrelProcess(const QString &fixture)
     : m_env(QProcessEnvironment::systemEnvironment())
 {
@@ -17,7 +19,12 @@ OstrelProcess::OstrelProcess(const QString &fixture)
     m_env.remove(QStringLiteral("QT_LOGGING_RULES"));
     m_env.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
 
-    if (!fixture.isEmpty()) {
+    if (fixture == shippedScene) {
+        QDir().mkpath(m_dir.filePath(QStringLiteral("content")));
+        const QDir content(QStringLiteral(OSTREL_CONTENT));
+        for (const QString &file : content.entryList(QDir::Files))
+            QFile::copy(content.filePath(file), m_dir.filePath(QStringLiteral("content/") + file));
+    } else if (!fixture.isEmpty()) {
         QDir().mkpath(m_dir.filePath(QStringLiteral("content")));
         QFile::copy(QStringLiteral(OSTREL_FIXTURES "/") + fixture,
                     m_dir.filePath(QStringLiteral("content/Ostrel.qml")));

@@ -12,8 +12,10 @@
 class OstrelProcess
 {
 public:
-    // fixture: a file name in tests/fixtures, or empty for no scene at all.
+    // fixture: a file name in tests/fixtures, shippedScene for the real
+    // content/ folder, or empty for no scene at all.
     explicit OstrelProcess(const QString &fixture);
+    static const QString shippedScene;
     ~OstrelProcess();
 
     void setEnv(const QString &name, const QString &value);

@@ -1,6 +1,7 @@
 // The program in a real window, under X with a window manager.
 #include "ostrelprocess.h"
 
+#include <QImage>
 #include <QtTest>
 
 static QByteArray tool(const QString &program, const QStringList &arguments)
@@ -36,6 +37,11 @@ static QSize sizeOf(const QString &window)
     return {w, h};
 }
 
+static QImage screenshot(const QString &window)
+{
+    return QImage::fromData(tool(QStringLiteral("import"), {"-window", window, "png:-"}), "PNG");
+}
+
 class TestWindow : public QObject
 {
     Q_OBJECT
@@ -43,6 +49,7 @@ class TestWindow : public QObject
 private Q_SLOTS:
     void initTestCase();
     void opensAtRootSizeAndFollowsResize();
+    void shippedSceneMovesUntilFrozen();
 };
 
 void TestWindow::initTestCase()
@@ -67,6 +74,37 @@ void TestWindow::opensAtRootSizeAndFollowsResize()
     tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
     QVERIFY(ostrel.waitForExit(10000));
     QVERIFY(ostrel.exitedCleanly());
+}
+
+void TestWindow::shippedSceneMovesUntilFrozen()
+{
+    OstrelProcess ostrel(OstrelProcess::shippedScene);
+    ostrel.start();
+    QVERIFY(ostrel.waitForError("program starting"));
+    const QString window = windowOf(ostrel.process().processId());
+    QVERIFY(!window.isEmpty());
+    QTest::qWait(500);
+
+    const QImage a = screenshot(window);
+    QTest::qWait(300);
+    const QImage b = screenshot(window);
+    QVERIFY(!a.isNull());
+    QCOMPARE(a.size(), b.size());
+    QVERIFY2(a != b, "the meters move while running");
+
+    tool(QStringLiteral("xdotool"), {"windowactivate", "--sync", window});
+    tool(QStringLiteral("xdotool"), {"key", "space"});
+    QTest::qWait(300);
+    const QImage c = screenshot(window);
+    QTest::qWait(300);
+    const QImage d = screenshot(window);
+    QVERIFY2(c == d, "nothing moves while frozen");
+    QVERIFY(c != b);
+
+    tool(QStringLiteral("xdotool"), {"key", "Escape"});
+    QVERIFY(ostrel.waitForExit(10000));
+    QVERIFY(ostrel.exitedCleanly());
+    QCOMPARE(ostrel.standardError(), QByteArray("Debug: program starting\n\n"));
 }
 
 QTEST_GUILESS_MAIN(TestWindow)

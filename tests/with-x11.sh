@@ -3,7 +3,7 @@
 # openbox window manager, both stopped when the command ends.
 set -eu
 fd_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${OSTREL_X11_SCREEN:-1280x800}x24" -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
 xvfb=$!
 i=0
 while [ ! -s "$fd_file" ] && [ $i -lt 100 ]; do sleep 0.05; i=$((i + 1)); done

@@ -1,0 +1,22 @@
+import QtQuick
+
+// Colours shared by the scene's parts.
+QtObject {
+    readonly property color background: "#101317"
+    readonly property color panel: "#171b21"
+    readonly property color grid: "#232932"
+    readonly property color text: "#d5dbe3"
+    readonly property color dimText: "#7f8995"
+    readonly property color accent: "#4aa3ff"
+
+    readonly property color green: "#35d06a"
+    readonly property color amber: "#f4b43a"
+    readonly property color red: "#ff4b4b"
+    readonly property color greenDim: "#15301f"
+    readonly property color amberDim: "#3a2f15"
+    readonly property color redDim: "#3d1a1a"
+
+    function zoneColor(level: real): color {
+        return level >= 90 ? red : level >= 70 ? amber : green;
+    }
+}

@@ -1,0 +1,95 @@
+// The shipped scene, loaded by Qt Quick Test beside stand-ins for the two
+// context objects that the program gives it.
+#include <QtQuickTest>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+// Stands in for audData: the same signal, and a count of freeze() calls.
+class StandInFeed : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int freezeCalls MEMBER m_freezeCalls NOTIFY freezeCallsChanged)
+
+public:
+    // levels: ten numbers, Mtr0 first.
+    Q_INVOKABLE void send(const QVariantList &levels, const QString &totFrames)
+    {
+        QStringList v;
+        for (const QVariant &level : levels)
+            v.append(level.toString());
+        emit valuesChanged(v.value(0), v.value(1), v.value(2), v.value(3), v.value(4), v.value(5),
+                           v.value(6), v.value(7), v.value(8), v.value(9), totFrames);
+    }
+    Q_INVOKABLE void reset()
+    {
+        m_freezeCalls = 0;
+        emit freezeCallsChanged();
+    }
+
+Q_SIGNALS:
+    void valuesChanged(QString Mtr0, QString Mtr1, QString Mtr2, QString Mtr3, QString Mtr4,
+                       QString Mtr5, QString Mtr6, QString Mtr7, QString Mtr8, QString Mtr9,
+                       QString totFrames);
+    void freezeCallsChanged();
+
+public Q_SLOTS:
+    void freeze()
+    {
+        ++m_freezeCalls;
+        emit freezeCallsChanged();
+    }
+
+private:
+    int m_freezeCalls = 0;
+};
+
+// Stands in for mainWidget: records which slot the scene called.
+class StandInWindow : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList calls MEMBER m_calls NOTIFY callsChanged)
+
+public:
+    Q_INVOKABLE void reset()
+    {
+        m_calls.clear();
+        emit callsChanged();
+    }
+
+Q_SIGNALS:
+    void callsChanged();
+
+public Q_SLOTS:
+    void minimizeWindow() { record(QStringLiteral("minimizeWindow")); }
+    void exitApplication() { record(QStringLiteral("exitApplication")); }
+
+private:
+    void record(const QString &call)
+    {
+        m_calls.append(call);
+        emit callsChanged();
+    }
+    QStringList m_calls;
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public Q_SLOTS:
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        QQmlContext *context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("audData"), &m_feed);
+        context->setContextProperty(QStringLiteral("mainWidget"), &m_window);
+        context->setContextProperty(QStringLiteral("sceneUrl"),
+                                    QUrl::fromLocalFile(QStringLiteral(OSTREL_CONTENT "/Ostrel.qml")));
+    }
+
+private:
+    StandInFeed m_feed;
+    StandInWindow m_window;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tst_scene, Setup)
+#include "tst_scene.moc"
