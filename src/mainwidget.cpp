@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QQmlContext>
+#include <QThread>
 #include <QUrl>
 
 const QString sceneFile = contentPath + QStringLiteral("Ostrel.qml");
@@ -27,5 +28,12 @@ void MainWidget::minimizeWindow()
 
 void MainWidget::exitApplication()
 {
+    // The toolkit drops a quit asked for before its event loop runs (a scene
+    // may ask while it loads), so keep such a request for the loop's start.
+    if (thread()->loopLevel() == 0) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                  Qt::QueuedConnection);
+        return;
+    }
     QCoreApplication::quit();
 }

@@ -44,9 +44,19 @@ void OstrelProcess::setEnv(const QString &name, const QString &value)
 
 void OstrelProcess::start(const QStringList &arguments)
 {
+    startCommand(binary(), arguments);
+}
+
+void OstrelProcess::startCommand(const QString &program, const QStringList &arguments)
+{
     m_process.setProcessEnvironment(m_env);
-    m_process.start(QStringLiteral(OSTREL_BINARY), arguments);
+    m_process.start(program, arguments);
     m_process.waitForStarted();
+}
+
+QString OstrelProcess::binary()
+{
+    return QStringLiteral(OSTREL_BINARY);
 }
 
 bool OstrelProcess::waitForExit(int msecs)

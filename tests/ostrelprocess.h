@@ -20,6 +20,9 @@ public:
 
     void setEnv(const QString &name, const QString &value);
     void start(const QStringList &arguments = {});
+    // Starts `program` instead, for a wrapper that execs the binary itself.
+    void startCommand(const QString &program, const QStringList &arguments);
+    static QString binary();
     bool waitForExit(int msecs = 30000);
     // Waits until standard error holds `needle`; false on timeout or exit.
     bool waitForError(const QByteArray &needle, int msecs = 30000);

@@ -272,15 +272,17 @@ void TestAudData::quitCycles_data()
 {
     QTest::addColumn<int>("quitOnSet");
     QTest::newRow("straight after load") << 0;
-    QTest::newRow("first set") << 1;
-    QTest::newRow("second set") << 2;
-    QTest::newRow("seventh set") << 7;
+    for (int set = 1; set <= 7; ++set)
+        QTest::addRow("set %d", set) << set;
 }
 
 void TestAudData::quitCycles()
 {
     QFETCH(int, quitOnSet);
-    for (int cycle = 0; cycle < 20; ++cycle) {
+    // Eight rows of 13 make a hundred-odd cycles; sanitizer runs ask for fewer.
+    const int cycles = qEnvironmentVariableIntValue("OSTREL_STRESS_CYCLES") > 0
+        ? qEnvironmentVariableIntValue("OSTREL_STRESS_CYCLES") : 13;
+    for (int cycle = 0; cycle < cycles; ++cycle) {
         OstrelProcess ostrel(QStringLiteral("feed.qml"));
         ostrel.start({QString::number(quitOnSet)});
         QVERIFY(ostrel.waitForExit());

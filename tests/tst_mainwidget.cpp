@@ -14,6 +14,7 @@ private Q_SLOTS:
     void publishesItself();
     void minimizeReplacesState_data();
     void minimizeReplacesState();
+    void exitApplicationEndsLoop_data();
     void exitApplicationEndsLoop();
     void metaObject();
     void metacast_data();
@@ -63,11 +64,24 @@ void TestMainWidget::minimizeReplacesState()
     QCOMPARE(view.windowStates(), Qt::WindowStates(Qt::WindowMinimized));
 }
 
+void TestMainWidget::exitApplicationEndsLoop_data()
+{
+    QTest::addColumn<bool>("beforeLoop");
+    QTest::newRow("while the loop runs") << false;
+    QTest::newRow("before the loop runs") << true;
+}
+
 void TestMainWidget::exitApplicationEndsLoop()
 {
+    QFETCH(bool, beforeLoop);
     MainWidget view;
     view.show();
-    QTimer::singleShot(0, &view, [&view] { QMetaObject::invokeMethod(&view, "exitApplication"); });
+    if (beforeLoop)
+        QVERIFY(QMetaObject::invokeMethod(&view, "exitApplication"));
+    else
+        QTimer::singleShot(0, &view, [&view] { QMetaObject::invokeMethod(&view, "exitApplication"); });
+    // A lost request would leave the loop running; this timer would then end it with 1.
+    QTimer::singleShot(5000, &view, [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);
 }
 

@@ -50,6 +50,8 @@ private Q_SLOTS:
     void initTestCase();
     void opensAtRootSizeAndFollowsResize();
     void shippedSceneMovesUntilFrozen();
+    void brokenSceneStillCloses_data();
+    void brokenSceneStillCloses();
 };
 
 void TestWindow::initTestCase()
@@ -105,6 +107,35 @@ void TestWindow::shippedSceneMovesUntilFrozen()
     QVERIFY(ostrel.waitForExit(10000));
     QVERIFY(ostrel.exitedCleanly());
     QCOMPARE(ostrel.standardError(), QByteArray("Debug: program starting\n\n"));
+}
+
+void TestWindow::brokenSceneStillCloses_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QByteArray>("warning");
+    QTest::newRow("missing") << QString() << QByteArray("No such file or directory");
+    QTest::newRow("syntax error") << QStringLiteral("malformed.qml") << QByteArray("Expected token");
+    QTest::newRow("root not an item") << QStringLiteral("not_visual.qml") << QByteArray("derive from QQuickItem");
+}
+
+void TestWindow::brokenSceneStillCloses()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QByteArray, warning);
+    OstrelProcess ostrel(fixture);
+    ostrel.start();
+    QVERIFY(ostrel.waitForError("Debug: program starting\n\n"));
+    const QByteArray err = ostrel.standardError();
+    QVERIFY2(err.startsWith("Warning: ") && err.indexOf(warning) < err.indexOf("Debug: program starting"),
+             err.constData());
+
+    const QString window = windowOf(ostrel.process().processId());
+    QVERIFY(!window.isEmpty());
+    QTest::qWait(500);
+    QCOMPARE(ostrel.process().state(), QProcess::Running);
+    tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
+    QVERIFY(ostrel.waitForExit(10000));
+    QVERIFY(ostrel.exitedCleanly());
 }
 
 QTEST_GUILESS_MAIN(TestWindow)

@@ -1,0 +1,177 @@
+// Hostile scenes, odd arguments and closed doors, through the real binary.
+#include "ostrelprocess.h"
+
+#include <QtTest>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+static const QByteArray startLine = "Debug: program starting\n\n";
+
+// Every line that is not a set, the start line or a marker is a warning.
+static void verifyOnlyWarnings(const QByteArray &err, const QByteArrayList &allowed = {})
+{
+    const QByteArray rest = QByteArray(err).replace(startLine, "");
+    for (const QByteArray &line : rest.split('\n')) {
+        if (line.isEmpty() || line.startsWith("Debug: set ") || allowed.contains(line))
+            continue;
+        QVERIFY2(line.startsWith("Warning: "), line.constData());
+    }
+}
+
+static void verifyConsecutive(const QList<LoggedSet> &sets)
+{
+    QVERIFY(!sets.isEmpty());
+    const int first = sets.first().totFrames.toInt();
+    for (int i = 0; i < sets.size(); ++i)
+        QCOMPARE(sets.at(i).totFrames, QString::number(first + i));
+}
+
+class TestRobustness : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void throwingHandler();
+    void unreachableAndRepeatedCalls();
+    void quitWhileLoading();
+    void blockedGuiThreadLosesNothing();
+    void oddArguments_data();
+    void oddArguments();
+    void debuggerOptionOpensNoPort();
+    void writesNoFilesOfItsOwn();
+};
+
+void TestRobustness::throwingHandler()
+{
+    OstrelProcess ostrel(QStringLiteral("throws.qml"));
+    ostrel.start();
+    QVERIFY(ostrel.waitForExit());
+    QVERIFY(ostrel.exitedCleanly());
+    const QByteArray err = ostrel.standardError();
+    QVERIFY2(err.count("Error: handler failed at ") >= 20, err.constData());
+    verifyOnlyWarnings(err);
+}
+
+void TestRobustness::unreachableAndRepeatedCalls()
+{
+    OstrelProcess ostrel(QStringLiteral("hammer.qml"));
+    ostrel.start({QStringLiteral("120")});
+    QVERIFY(ostrel.waitForExit());
+    QVERIFY(ostrel.exitedCleanly());
+    const QByteArray err = ostrel.standardError();
+    QVERIFY(err.contains("Debug: hammered\n"));
+    QVERIFY2(err.contains("publishValues") && err.contains("is not a function"), err.constData());
+    QVERIFY(!err.contains("publishValues was reachable"));
+    verifyOnlyWarnings(err, {"Debug: hammered"});
+
+    const QList<LoggedSet> sets = loggedSets(err);
+    QCOMPARE(sets.size(), 120);
+    verifyConsecutive(sets);
+    QVERIFY2(loggedSets(err.mid(err.indexOf("Debug: hammered"))).size() >= 50, "the feed goes on");
+}
+
+void TestRobustness::quitWhileLoading()
+{
+    OstrelProcess ostrel(QStringLiteral("quit_at_load.qml"));
+    ostrel.start();
+    QVERIFY(ostrel.waitForExit(10000));
+    QVERIFY(ostrel.exitedCleanly());
+    QCOMPARE(ostrel.standardError(), startLine);
+}
+
+void TestRobustness::blockedGuiThreadLosesNothing()
+{
+    OstrelProcess ostrel(QStringLiteral("block.qml"));
+    ostrel.start({QStringLiteral("400")});
+    QVERIFY(ostrel.waitForExit());
+    QVERIFY(ostrel.exitedCleanly());
+    const QByteArray err = ostrel.standardError();
+    const QList<LoggedSet> sets = loggedSets(err);
+    QCOMPARE(sets.size(), 400);
+    verifyConsecutive(sets);
+    // The two seconds' worth queued meanwhile all arrive after the block.
+    QVERIFY(loggedSets(err.mid(err.indexOf("Debug: unblocked"))).size() >= 150);
+}
+
+void TestRobustness::oddArguments_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+
+    QStringList many;
+    for (int i = 0; i < 5000; ++i)
+        many.append(QStringLiteral("--arg%1").arg(i));
+    QTest::newRow("thousands") << OstrelProcess::binary() << many;
+    QTest::newRow("very long") << OstrelProcess::binary() << QStringList{QString(100000, QLatin1Char('x'))};
+    // Bytes that are not UTF-8 can only be passed through a shell.
+    QTest::newRow("not UTF-8") << QStringLiteral("/bin/sh")
+                               << QStringList{"-c", "exec \"$0\" \"$(printf '\\377\\376\\300')\" \"$(printf 'a\\351b')\"",
+                                              OstrelProcess::binary()};
+}
+
+void TestRobustness::oddArguments()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    OstrelProcess ostrel(QStringLiteral("quit.qml"));
+    ostrel.startCommand(program, arguments);
+    QVERIFY(ostrel.waitForExit());
+    QVERIFY(ostrel.exitedCleanly());
+    QCOMPARE(ostrel.standardError(), "Debug: scene loaded\n" + startLine);
+}
+
+void TestRobustness::debuggerOptionOpensNoPort()
+{
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+
+    OstrelProcess ostrel(QStringLiteral("feed.qml"));
+    ostrel.start({QStringLiteral("-qmljsdebugger=port:%1,block").arg(port), QStringLiteral("80")});
+    QVERIFY(ostrel.waitForError("Debug: set "));
+    while (ostrel.process().state() == QProcess::Running) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(!socket.waitForConnected(100));
+        ostrel.process().waitForFinished(50);
+    }
+    QVERIFY(ostrel.waitForExit());
+    QVERIFY(ostrel.exitedCleanly());
+    QCOMPARE(loggedSets(ostrel.standardError()).size(), 80);
+    QVERIFY(ostrel.standardError().startsWith("Warning: QML Debugger: Ignoring"));
+}
+
+void TestRobustness::writesNoFilesOfItsOwn()
+{
+    QTemporaryDir home;
+    const QString cache = home.filePath(QStringLiteral("cache"));
+    OstrelProcess ostrel(QStringLiteral("feed.qml"));
+    ostrel.setEnv(QStringLiteral("HOME"), home.path());
+    ostrel.setEnv(QStringLiteral("XDG_CACHE_HOME"), cache);
+    ostrel.setEnv(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    ostrel.setEnv(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    ostrel.setEnv(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral("state")));
+    ostrel.start({QStringLiteral("20")});
+    QVERIFY(ostrel.waitForExit());
+    QVERIFY(ostrel.exitedCleanly());
+
+    auto filesUnder = [](const QString &dir) {
+        QStringList files;
+        QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(it.next());
+        return files;
+    };
+    // Only the toolkit's caches, and nothing beside the scene.
+    for (const QString &file : filesUnder(home.path())) {
+        QVERIFY2(file.startsWith(cache + QStringLiteral("/ostrel/qmlcache/"))
+                     || file.startsWith(cache + QStringLiteral("/qtshadercache")),
+                 qPrintable(file));
+    }
+    QCOMPARE(filesUnder(ostrel.workingDirectory()),
+             QStringList{ostrel.workingDirectory() + QStringLiteral("/content/Ostrel.qml")});
+}
+
+QTEST_GUILESS_MAIN(TestRobustness)
+#include "tst_robustness.moc"
