@@ -19,7 +19,10 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
 }
 
+# build DIR [CMAKE_ARGS...]
 build() {
-    cmake -S "$root" -B "$build_dir" "$@"
-    cmake --build "$build_dir" --parallel "$(nproc)"
+    dir=$1
+    shift
+    cmake -S "$root" -B "$dir" "$@"
+    cmake --build "$dir" --parallel "$(nproc)"
 }

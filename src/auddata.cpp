@@ -2,6 +2,24 @@
 
 #include <cstdlib>
 
+// Sanitizer builds only: the thread object is never deleted on purpose, and
+// the stop handshake goes through QThread::wait, which ThreadSanitizer cannot
+// see inside the toolkit.
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define KEEP_FOR_PROCESS_LIFETIME(p) __lsan_ignore_object(p)
+#else
+#define KEEP_FOR_PROCESS_LIFETIME(p) ((void)(p))
+#endif
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#define HANDSHAKE_RELEASE(p) __tsan_release(p)
+#define HANDSHAKE_ACQUIRE(p) __tsan_acquire(p)
+#else
+#define HANDSHAKE_RELEASE(p) ((void)(p))
+#define HANDSHAKE_ACQUIRE(p) ((void)(p))
+#endif
+
 audData *audDataInstance = nullptr;
 
 qint32 nextFrameCount(qint32 count)
@@ -27,8 +45,10 @@ void watchThread::run()
     // Sleep first, with no correction for the time a tick takes.
     for (;;) {
         QThread::msleep(10);
-        if (isInterruptionRequested())
+        if (isInterruptionRequested()) {
+            HANDSHAKE_RELEASE(this);
             return;
+        }
         audDataInstance->frameCount = nextFrameCount(audDataInstance->frameCount);
         publishFrame(audDataInstance->frameCount);
     }
@@ -39,6 +59,7 @@ audData::audData(QObject *parent)
 {
     audDataInstance = this;
     watcher = new watchThread;
+    KEEP_FOR_PROCESS_LIFETIME(watcher);
     frameCount = 0;
     watcher->start(QThread::InheritPriority);
 }
@@ -49,6 +70,7 @@ audData::~audData()
     // The thread object itself is left alone, as nothing of ours owns it.
     watcher->requestInterruption();
     watcher->wait();
+    HANDSHAKE_ACQUIRE(watcher);
 }
 
 void audData::publishValues(const QString &Mtr0, const QString &Mtr1, const QString &Mtr2,

@@ -42,6 +42,10 @@ private:
     QByteArray m_out;
 };
 
+// Exit status 0 after a normal exit; shows standard error otherwise.
+#define VERIFY_CLEAN_EXIT(ostrel) \
+    QVERIFY2((ostrel).exitedCleanly(), (ostrel).standardError().constData())
+
 // One set that a fixture scene logs as "set Mtr0 ... Mtr9 totFrames".
 struct LoggedSet
 {

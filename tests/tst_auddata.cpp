@@ -251,7 +251,7 @@ void TestAudData::feedThroughProgram()
     OstrelProcess ostrel(QStringLiteral("feed.qml"));
     ostrel.start({QString::number(count), mode});
     QVERIFY(ostrel.waitForExit());
-    QVERIFY(ostrel.exitedCleanly());
+    VERIFY_CLEAN_EXIT(ostrel);
 
     const QList<LoggedSet> sets = loggedSets(ostrel.standardError());
     QCOMPARE(sets.size(), count);
@@ -286,7 +286,7 @@ void TestAudData::quitCycles()
         OstrelProcess ostrel(QStringLiteral("feed.qml"));
         ostrel.start({QString::number(quitOnSet)});
         QVERIFY(ostrel.waitForExit());
-        QVERIFY2(ostrel.exitedCleanly(), ostrel.standardError().constData());
+        VERIFY_CLEAN_EXIT(ostrel);
         // Sets queued before the loop ran may still arrive before a quit at load.
         if (quitOnSet > 0)
             QCOMPARE(loggedSets(ostrel.standardError()).size(), quitOnSet);

@@ -24,7 +24,7 @@ void TestMain::startLineFollowsLoadMessages()
     OstrelProcess ostrel(QStringLiteral("quit.qml"));
     ostrel.start();
     QVERIFY(ostrel.waitForExit());
-    QVERIFY(ostrel.exitedCleanly());
+    VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(ostrel.standardError(), "Debug: scene loaded\n" + startLine);
     QCOMPARE(ostrel.standardOutput(), QByteArray());
 }
@@ -54,7 +54,7 @@ void TestMain::messageLines()
     OstrelProcess ostrel(QStringLiteral("messages.qml"));
     ostrel.start({kind, text});
     QVERIFY(ostrel.waitForExit());
-    QVERIFY(ostrel.exitedCleanly());
+    VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(ostrel.standardError(), startLine + line);
 }
 
@@ -80,7 +80,7 @@ void TestMain::argumentsChangeNothing()
         ostrel.setEnv(QStringLiteral("QT_QPA_PLATFORM"), platformVariable);
     ostrel.start(arguments);
     QVERIFY(ostrel.waitForExit());
-    QVERIFY(ostrel.exitedCleanly());
+    VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(ostrel.standardError(), "Debug: scene loaded\n" + startLine);
 }
 

@@ -46,7 +46,7 @@ void TestRobustness::throwingHandler()
     OstrelProcess ostrel(QStringLiteral("throws.qml"));
     ostrel.start();
     QVERIFY(ostrel.waitForExit());
-    QVERIFY(ostrel.exitedCleanly());
+    VERIFY_CLEAN_EXIT(ostrel);
     const QByteArray err = ostrel.standardError();
     QVERIFY2(err.count("Error: handler failed at ") >= 20, err.constData());
     verifyOnlyWarnings(err);
@@ -57,7 +57,7 @@ void TestRobustness::unreachableAndRepeatedCalls()
     OstrelProcess ostrel(QStringLiteral("hammer.qml"));
     ostrel.start({QStringLiteral("120")});
     QVERIFY(ostrel.waitForExit());
-    QVERIFY(ostrel.exitedCleanly());
+    VERIFY_CLEAN_EXIT(ostrel);
     const QByteArray err = ostrel.standardError();
     QVERIFY(err.contains("Debug: hammered\n"));
     QVERIFY2(err.contains("publishValues") && err.contains("is not a function"), err.constData());
@@ -75,7 +75,7 @@ void TestRobustness::quitWhileLoading()
     OstrelProcess ostrel(QStringLiteral("quit_at_load.qml"));
     ostrel.start();
     QVERIFY(ostrel.waitForExit(10000));
-    QVERIFY(ostrel.exitedCleanly());
+    VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(ostrel.standardError(), startLine);
 }
 
@@ -84,7 +84,7 @@ void TestRobustness::blockedGuiThreadLosesNothing()
     OstrelProcess ostrel(QStringLiteral("block.qml"));
     ostrel.start({QStringLiteral("400")});
     QVERIFY(ostrel.waitForExit());
-    QVERIFY(ostrel.exitedCleanly());
+    VERIFY_CLEAN_EXIT(ostrel);
     const QByteArray err = ostrel.standardError();
     const QList<LoggedSet> sets = loggedSets(err);
     QCOMPARE(sets.size(), 400);
@@ -116,7 +116,7 @@ void TestRobustness::oddArguments()
     OstrelProcess ostrel(QStringLiteral("quit.qml"));
     ostrel.startCommand(program, arguments);
     QVERIFY(ostrel.waitForExit());
-    QVERIFY(ostrel.exitedCleanly());
+    VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(ostrel.standardError(), "Debug: scene loaded\n" + startLine);
 }
 
@@ -137,7 +137,7 @@ void TestRobustness::debuggerOptionOpensNoPort()
         ostrel.process().waitForFinished(50);
     }
     QVERIFY(ostrel.waitForExit());
-    QVERIFY(ostrel.exitedCleanly());
+    VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(loggedSets(ostrel.standardError()).size(), 80);
     QVERIFY(ostrel.standardError().startsWith("Warning: QML Debugger: Ignoring"));
 }
@@ -154,7 +154,7 @@ void TestRobustness::writesNoFilesOfItsOwn()
     ostrel.setEnv(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral("state")));
     ostrel.start({QStringLiteral("20")});
     QVERIFY(ostrel.waitForExit());
-    QVERIFY(ostrel.exitedCleanly());
+    VERIFY_CLEAN_EXIT(ostrel);
 
     auto filesUnder = [](const QString &dir) {
         QStringList files;

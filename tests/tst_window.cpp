@@ -75,7 +75,7 @@ void TestWindow::opensAtRootSizeAndFollowsResize()
     // A close request through the window manager, as the title bar's button sends.
     tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
     QVERIFY(ostrel.waitForExit(10000));
-    QVERIFY(ostrel.exitedCleanly());
+    VERIFY_CLEAN_EXIT(ostrel);
 }
 
 void TestWindow::shippedSceneMovesUntilFrozen()
@@ -105,7 +105,7 @@ void TestWindow::shippedSceneMovesUntilFrozen()
 
     tool(QStringLiteral("xdotool"), {"key", "Escape"});
     QVERIFY(ostrel.waitForExit(10000));
-    QVERIFY(ostrel.exitedCleanly());
+    VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(ostrel.standardError(), QByteArray("Debug: program starting\n\n"));
 }
 
@@ -135,7 +135,7 @@ void TestWindow::brokenSceneStillCloses()
     QCOMPARE(ostrel.process().state(), QProcess::Running);
     tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
     QVERIFY(ostrel.waitForExit(10000));
-    QVERIFY(ostrel.exitedCleanly());
+    VERIFY_CLEAN_EXIT(ostrel);
 }
 
 QTEST_GUILESS_MAIN(TestWindow)
