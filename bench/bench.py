@@ -1,0 +1,317 @@
+#!/usr/bin/env python3
+"""Ostrel's benchmarks: whole-program CPU and memory against the stock qml
+runtime, feed rate and latency, tick cost, scene cost, start-up, frames per
+second, and a memory soak. Runs inside an X session (scripts/bench starts one).
+Every figure is a median over alternated runs; comparisons are ratios within
+one run of this script."""
+
+import argparse
+import json
+import os
+import platform
+import re
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+QML = "/usr/lib/qt6/bin/qml"
+RENDERED = re.compile(rb"rendered", re.I)
+FRAME_LOG = {"QT_LOGGING_RULES": "qt.scenegraph.time.renderloop=true"}
+
+
+def median(values):
+    return statistics.median(values) if values else float("nan")
+
+
+class Subject:
+    """One way of showing the scene: a command run from a folder."""
+
+    def __init__(self, name, argv, cwd):
+        self.name, self.argv, self.cwd = name, argv, cwd
+
+    def start(self, env_extra, stderr=subprocess.DEVNULL):
+        env = dict(os.environ)
+        env.update(env_extra)
+        return subprocess.Popen(self.argv, cwd=self.cwd, env=env,
+                                stdout=subprocess.DEVNULL, stderr=stderr)
+
+
+def stop(proc):
+    """Ends a subject and returns (cpu seconds, peak RSS in MiB)."""
+    proc.send_signal(signal.SIGTERM)
+    _, _, usage = os.wait4(proc.pid, 0)
+    proc.returncode = 0
+    return usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0
+
+
+def cpu_and_memory(subject, env, seconds):
+    proc = subject.start(env)
+    time.sleep(seconds)
+    return stop(proc)
+
+
+def startup_ms(subject, env):
+    """Process start to the first frame the scene graph reports rendered."""
+    t0 = time.monotonic()
+    proc = subject.start({**env, **FRAME_LOG}, stderr=subprocess.PIPE)
+    line = b""
+    while not RENDERED.search(line):
+        line = proc.stderr.readline()
+        if not line and proc.poll() is not None:
+            break
+    elapsed = (time.monotonic() - t0) * 1000
+    stop(proc)
+    proc.stderr.close()
+    return elapsed
+
+
+def frames_per_second(subject, env, seconds):
+    proc = subject.start({**env, **FRAME_LOG}, stderr=subprocess.PIPE)
+    os.set_blocking(proc.stderr.fileno(), False)
+    frames, buf = 0, b""
+    warm = time.monotonic() + 1.0
+    end = warm + seconds
+    while time.monotonic() < end:
+        time.sleep(0.05)
+        chunk = proc.stderr.read() or b""
+        if time.monotonic() >= warm:
+            frames += len(RENDERED.findall(buf + chunk))
+            buf = b""
+        else:
+            buf = b""
+    stop(proc)
+    proc.stderr.close()
+    return frames / seconds
+
+
+def alternate(pair, runs, measure):
+    """Runs measure(subject) for both subjects, alternating who goes first."""
+    results = {s.name: [] for s in pair}
+    for i in range(runs):
+        order = pair if i % 2 == 0 else pair[::-1]
+        for s in order:
+            results[s.name].append(measure(s))
+    return results
+
+
+def rss_mib(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024.0
+    return float("nan")
+
+
+def soak(subject, env, minutes, every):
+    proc = subject.start(env)
+    samples = []
+    t0 = time.monotonic()
+    while time.monotonic() - t0 < minutes * 60:
+        time.sleep(every)
+        samples.append((time.monotonic() - t0, rss_mib(proc.pid)))
+    stop(proc)
+    return samples
+
+
+def tick_figures(build, smoke):
+    exe = os.path.join(build, "bench", "tickbench")
+    reps = "1" if smoke else "9"
+    min_time = "0.05" if smoke else "0.5"
+    out = subprocess.run([exe, "--benchmark_format=json", f"--benchmark_repetitions={reps}",
+                          f"--benchmark_min_time={min_time}"],
+                         capture_output=True, text=True, check=True).stdout
+    runs = [b for b in json.loads(out)["benchmarks"] if b.get("run_type") == "iteration"]
+    ns = median([b["real_time"] for b in runs])
+    instructions = float("nan")
+    if shutil.which("valgrind"):
+        ticks = 200 if smoke else 5000
+        with tempfile.TemporaryDirectory() as tmp:
+            cg = os.path.join(tmp, "callgrind.out")
+            subprocess.run(["valgrind", "--tool=callgrind", "--toggle-collect=publishFrame*",
+                            f"--callgrind-out-file={cg}", exe, "--ticks", str(ticks)],
+                           capture_output=True, check=True)
+            with open(cg) as f:
+                for line in f:
+                    if line.startswith(("totals:", "summary:")):
+                        instructions = int(line.split()[1]) / ticks
+    return ns / 1000.0, instructions
+
+
+def feed_figures(build, seconds, env):
+    exe = os.path.join(build, "bench", "feedtiming")
+    out = subprocess.run([exe, str(seconds)], cwd=ROOT, capture_output=True, text=True,
+                         env={**os.environ, **env}, check=True).stdout
+    return json.loads(out.strip().splitlines()[-1])
+
+
+def svg_lines(series, title, xlabel, ylabel, path):
+    """A small line plot: series is [(label, colour, [(x, y), ...])]."""
+    w, h, left, bottom, top, right = 640, 320, 60, 40, 30, 20
+    xs = [x for _, _, pts in series for x, _ in pts] or [0, 1]
+    ys = [y for _, _, pts in series for _, y in pts] or [0, 1]
+    x0, x1 = min(xs), max(xs) if max(xs) > min(xs) else min(xs) + 1
+    pad = max(1.0, (max(ys) - min(ys)) * 0.1)
+    y0, y1 = min(ys) - pad, max(ys) + pad
+
+    def px(x):
+        return left + (x - x0) / (x1 - x0) * (w - left - right)
+
+    def py(y):
+        return h - bottom - (y - y0) / (y1 - y0) * (h - top - bottom)
+
+    parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" font-family="sans-serif" font-size="11">',
+             f'<rect width="{w}" height="{h}" fill="white"/>',
+             f'<text x="{w / 2}" y="18" text-anchor="middle" font-size="13">{title}</text>',
+             f'<line x1="{left}" y1="{h - bottom}" x2="{w - right}" y2="{h - bottom}" stroke="black"/>',
+             f'<line x1="{left}" y1="{top}" x2="{left}" y2="{h - bottom}" stroke="black"/>',
+             f'<text x="{w / 2}" y="{h - 8}" text-anchor="middle">{xlabel}</text>',
+             f'<text x="14" y="{h / 2}" text-anchor="middle" transform="rotate(-90 14 {h / 2})">{ylabel}</text>']
+    for i in range(5):
+        yv = y0 + (y1 - y0) * i / 4
+        parts.append(f'<text x="{left - 6}" y="{py(yv) + 4:.1f}" text-anchor="end">{yv:.1f}</text>')
+        xv = x0 + (x1 - x0) * i / 4
+        parts.append(f'<text x="{px(xv):.1f}" y="{h - bottom + 14}" text-anchor="middle">{xv:.0f}</text>')
+    for n, (label, colour, pts) in enumerate(series):
+        d = " ".join(f"{px(x):.1f},{py(y):.1f}" for x, y in pts)
+        parts.append(f'<polyline fill="none" stroke="{colour}" stroke-width="1.5" points="{d}"/>')
+        parts.append(f'<text x="{w - right - 4}" y="{top + 14 * (n + 1)}" text-anchor="end" fill="{colour}">{label}</text>')
+    parts.append("</svg>")
+    with open(path, "w") as f:
+        f.write("\n".join(parts) + "\n")
+
+
+def machine():
+    cpu = "unknown CPU"
+    try:
+        with open("/proc/cpuinfo") as f:
+            for line in f:
+                if line.startswith("model name"):
+                    cpu = line.split(":", 1)[1].strip()
+                    break
+    except OSError:
+        pass
+    qt = subprocess.run([QML, "--version"], capture_output=True, text=True).stdout.strip()
+    return f"{cpu}, {os.cpu_count()} cores, Linux {platform.release()}, {qt or 'Qt 6'}, Xvfb"
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__)
+    ap.add_argument("--build", default=os.path.join(ROOT, "build"))
+    ap.add_argument("--out", default=os.path.join(ROOT, "docs"))
+    ap.add_argument("--runs", type=int, default=5, help="alternated runs per comparison")
+    ap.add_argument("--seconds", type=float, default=10, help="length of one run")
+    ap.add_argument("--soak-minutes", type=float, default=10)
+    ap.add_argument("--smoke", action="store_true", help="a second or two per figure")
+    args = ap.parse_args()
+    if args.smoke:
+        args.runs, args.seconds, args.soak_minutes = 1, 1.5, 0.1
+
+    work = tempfile.mkdtemp(prefix="ostrel-bench-")
+    try:
+        shutil.copytree(os.path.join(ROOT, "content"), os.path.join(work, "shipped", "content"))
+        shutil.copytree(os.path.join(ROOT, "content"), os.path.join(work, "alt", "content"))
+        shutil.copy(os.path.join(ROOT, "bench", "alternative", "Main.qml"), os.path.join(work, "alt"))
+        os.makedirs(os.path.join(work, "bare", "content"))
+        shutil.copy(os.path.join(ROOT, "bench", "bare", "Ostrel.qml"), os.path.join(work, "bare", "content"))
+        ostrel = os.path.join(args.build, "src", "ostrel")
+        ours = Subject("ostrel", [ostrel], os.path.join(work, "shipped"))
+        alt = Subject("qml runtime", [QML, "Main.qml"], os.path.join(work, "alt"))
+        bare = Subject("ostrel, bare scene", [ostrel], os.path.join(work, "bare"))
+        backends = {"OpenGL": {}, "software": {"QT_QUICK_BACKEND": "software"}}
+        rows, goals = [], []
+
+        def goal(name, ok, text):
+            goals.append((name, "met" if ok else "MISSED", text))
+
+        # 1. Program against the alternative.
+        for backend, env in backends.items():
+            r = alternate([ours, alt], args.runs, lambda s: cpu_and_memory(s, env, args.seconds))
+            cpu = {k: median([c for c, _ in v]) for k, v in r.items()}
+            mem = {k: median([m for _, m in v]) for k, v in r.items()}
+            cpu_ratio = cpu["ostrel"] / cpu["qml runtime"]
+            mem_ratio = mem["ostrel"] / mem["qml runtime"]
+            rows.append((f"CPU s over {args.seconds:g} s, {backend}", f"{cpu['ostrel']:.2f}",
+                         f"{cpu['qml runtime']:.2f}", f"{cpu_ratio:.2f}"))
+            rows.append((f"peak RSS MiB, {backend}", f"{mem['ostrel']:.1f}", f"{mem['qml runtime']:.1f}",
+                         f"{mem_ratio:.2f}"))
+            limit = 0.9 if backend == "software" else 1.0
+            goal(f"CPU ratio, {backend}", cpu_ratio <= limit, f"{cpu_ratio:.2f} (goal ≤ {limit})")
+            goal(f"memory ratio, {backend}", mem_ratio <= 1.0, f"{mem_ratio:.2f} (goal ≤ 1.0)")
+
+        # 2. Feed rate and timing, on both backends.
+        feed = {}
+        for backend, env in backends.items():
+            feed[backend] = f = feed_figures(args.build, max(args.seconds, 1), env)
+            rows.append((f"sets/s reaching the scene, {backend}", f"{f['rate']:.2f}", "", "limit 100"))
+            rows.append((f"interval p50 / p99 / max ms, {backend}",
+                         f"{f['interval_p50_ms']:.2f} / {f['interval_p99_ms']:.2f} / {f['interval_max_ms']:.2f}", "", ""))
+            rows.append((f"latency p50 / p99 ms, {backend}",
+                         f"{f['latency_p50_ms']:.3f} / {f['latency_p99_ms']:.3f}", "", ""))
+            goal(f"feed rate, {backend}", f["rate"] >= 98, f"{f['rate']:.2f} sets/s (goal ≥ 98)")
+            goal(f"latency p99, {backend}", f["latency_p99_ms"] < 2, f"{f['latency_p99_ms']:.3f} ms (goal < 2)")
+
+        # 3. One tick's work.
+        tick_us, tick_ir = tick_figures(args.build, args.smoke)
+        rows.append(("one tick, µs (Google Benchmark median)", f"{tick_us:.2f}", "", ""))
+        rows.append(("one tick, instructions (callgrind)", f"{tick_ir:.0f}", "", ""))
+        goal("tick cost", tick_us < 5, f"{tick_us:.2f} µs (goal < 5)")
+
+        # 4. Scene cost: shipped scene against ten plain bars, software backend.
+        sw = backends["software"]
+        r = alternate([ours, bare], args.runs, lambda s: cpu_and_memory(s, sw, args.seconds))
+        shipped_cpu = median([c for c, _ in r["ostrel"]])
+        bare_cpu = median([c for c, _ in r["ostrel, bare scene"]])
+        rows.append((f"CPU s, shipped vs bare scene, software", f"{shipped_cpu:.2f}", f"{bare_cpu:.2f}",
+                     f"{shipped_cpu / bare_cpu:.2f}"))
+        goal("scene cost", shipped_cpu / bare_cpu <= 1.5, f"{shipped_cpu / bare_cpu:.2f}× the bare scene (goal ≤ 1.5)")
+
+        # 5. Start-up to the first frame.
+        for backend, env in backends.items():
+            r = alternate([ours, alt], max(args.runs, 3), lambda s: startup_ms(s, env))
+            a, b = median(r["ostrel"]), median(r["qml runtime"])
+            rows.append((f"start-up to first frame ms, {backend}", f"{a:.0f}", f"{b:.0f}", f"{a / b:.2f}"))
+            goal(f"start-up, {backend}", a <= b, f"{a:.0f} ms against {b:.0f} ms")
+
+        # 6. Frames rendered per second, beside sets per second.
+        for backend, env in backends.items():
+            fps = frames_per_second(ours, env, args.seconds)
+            rows.append((f"frames rendered/s, {backend}", f"{fps:.1f}", "", f"sets/s {feed[backend]['rate']:.1f}"))
+
+        # Soak: resident memory of the shipped scene over time.
+        every = 0.5 if args.smoke else 5
+        samples = soak(ours, {}, args.soak_minutes, every)
+        warm = [s for s in samples if s[0] >= min(60, args.soak_minutes * 30)]
+        growth = (warm[-1][1] - warm[0][1]) if len(warm) > 1 else float("nan")
+        rows.append((f"RSS growth after warm-up, MiB over {args.soak_minutes:g} min",
+                     f"{growth:.2f}", "", f"max {max(m for _, m in samples):.1f} MiB"))
+        goal("soak", growth < 1.0, f"{growth:.2f} MiB (goal < 1)")
+
+        table = ["| figure | ostrel | other | ratio / note |", "|---|---|---|---|"]
+        table += [f"| {a} | {b} | {c} | {d} |" for a, b, c, d in rows]
+        goal_table = ["| goal | result | figure |", "|---|---|---|"]
+        goal_table += [f"| {a} | {b} | {c} |" for a, b, c in goals]
+        print("\n".join(table))
+        print()
+        print("\n".join(goal_table))
+
+        os.makedirs(args.out, exist_ok=True)
+        svg_lines([("VmRSS", "#1f77b4", [(t, m) for t, m in samples])],
+                  f"Resident memory, shipped scene, {args.soak_minutes:g} min", "seconds", "MiB",
+                  os.path.join(args.out, "soak.svg"))
+        with open(os.path.join(args.out, "benchmark-figures.md"), "w") as f:
+            f.write(f"Measured {time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())} on {machine()}.\n")
+            f.write(f"{args.runs} alternated runs of {args.seconds:g} s per comparison"
+                    f"{' (smoke run)' if args.smoke else ''}; medians.\n\n")
+            f.write("\n".join(table) + "\n\n" + "\n".join(goal_table) + "\n\n![soak](soak.svg)\n")
+        print(f"\nWrote {os.path.join(args.out, 'benchmark-figures.md')} and soak.svg")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
