@@ -207,6 +207,8 @@ def main():
     ap.add_argument("--seconds", type=float, default=10, help="length of one run")
     ap.add_argument("--soak-minutes", type=float, default=10)
     ap.add_argument("--smoke", action="store_true", help="a second or two per figure")
+    ap.add_argument("--only", default="compare,feed,tick,scene,startup,fps,soak",
+                    help="comma-separated figures to measure")
     args = ap.parse_args()
     if args.smoke:
         args.runs, args.seconds, args.soak_minutes = 1, 1.5, 0.1
@@ -224,72 +226,80 @@ def main():
         bare = Subject("ostrel, bare scene", [ostrel], os.path.join(work, "bare"))
         backends = {"OpenGL": {}, "software": {"QT_QUICK_BACKEND": "software"}}
         rows, goals = [], []
+        wanted = set(args.only.split(","))
 
         def goal(name, ok, text):
             goals.append((name, "met" if ok else "MISSED", text))
 
         # 1. Program against the alternative.
-        for backend, env in backends.items():
-            r = alternate([ours, alt], args.runs, lambda s: cpu_and_memory(s, env, args.seconds))
-            cpu = {k: median([c for c, _ in v]) for k, v in r.items()}
-            mem = {k: median([m for _, m in v]) for k, v in r.items()}
-            cpu_ratio = cpu["ostrel"] / cpu["qml runtime"]
-            mem_ratio = mem["ostrel"] / mem["qml runtime"]
-            rows.append((f"CPU s over {args.seconds:g} s, {backend}", f"{cpu['ostrel']:.2f}",
-                         f"{cpu['qml runtime']:.2f}", f"{cpu_ratio:.2f}"))
-            rows.append((f"peak RSS MiB, {backend}", f"{mem['ostrel']:.1f}", f"{mem['qml runtime']:.1f}",
-                         f"{mem_ratio:.2f}"))
-            limit = 0.9 if backend == "software" else 1.0
-            goal(f"CPU ratio, {backend}", cpu_ratio <= limit, f"{cpu_ratio:.2f} (goal ≤ {limit})")
-            goal(f"memory ratio, {backend}", mem_ratio <= 1.0, f"{mem_ratio:.2f} (goal ≤ 1.0)")
+        if "compare" in wanted:
+            for backend, env in backends.items():
+                r = alternate([ours, alt], args.runs, lambda s: cpu_and_memory(s, env, args.seconds))
+                cpu = {k: median([c for c, _ in v]) for k, v in r.items()}
+                mem = {k: median([m for _, m in v]) for k, v in r.items()}
+                cpu_ratio = cpu["ostrel"] / cpu["qml runtime"]
+                mem_ratio = mem["ostrel"] / mem["qml runtime"]
+                rows.append((f"CPU s over {args.seconds:g} s, {backend}", f"{cpu['ostrel']:.2f}",
+                             f"{cpu['qml runtime']:.2f}", f"{cpu_ratio:.2f}"))
+                rows.append((f"peak RSS MiB, {backend}", f"{mem['ostrel']:.1f}", f"{mem['qml runtime']:.1f}",
+                             f"{mem_ratio:.2f}"))
+                limit = 0.9 if backend == "software" else 1.0
+                goal(f"CPU ratio, {backend}", cpu_ratio <= limit, f"{cpu_ratio:.2f} (goal ≤ {limit})")
+                goal(f"memory ratio, {backend}", mem_ratio <= 1.0, f"{mem_ratio:.2f} (goal ≤ 1.0)")
 
         # 2. Feed rate and timing, on both backends.
         feed = {}
-        for backend, env in backends.items():
-            feed[backend] = f = feed_figures(args.build, max(args.seconds, 1), env)
-            rows.append((f"sets/s reaching the scene, {backend}", f"{f['rate']:.2f}", "", "limit 100"))
-            rows.append((f"interval p50 / p99 / max ms, {backend}",
-                         f"{f['interval_p50_ms']:.2f} / {f['interval_p99_ms']:.2f} / {f['interval_max_ms']:.2f}", "", ""))
-            rows.append((f"latency p50 / p99 ms, {backend}",
-                         f"{f['latency_p50_ms']:.3f} / {f['latency_p99_ms']:.3f}", "", ""))
-            goal(f"feed rate, {backend}", f["rate"] >= 98, f"{f['rate']:.2f} sets/s (goal ≥ 98)")
-            goal(f"latency p99, {backend}", f["latency_p99_ms"] < 2, f"{f['latency_p99_ms']:.3f} ms (goal < 2)")
+        if "feed" in wanted:
+            for backend, env in backends.items():
+                feed[backend] = f = feed_figures(args.build, max(args.seconds, 1), env)
+                rows.append((f"sets/s reaching the scene, {backend}", f"{f['rate']:.2f}", "", "limit 100"))
+                rows.append((f"interval p50 / p99 / max ms, {backend}",
+                             f"{f['interval_p50_ms']:.2f} / {f['interval_p99_ms']:.2f} / {f['interval_max_ms']:.2f}", "", ""))
+                rows.append((f"latency p50 / p99 ms, {backend}",
+                             f"{f['latency_p50_ms']:.3f} / {f['latency_p99_ms']:.3f}", "", ""))
+                goal(f"feed rate, {backend}", f["rate"] >= 98, f"{f['rate']:.2f} sets/s (goal ≥ 98)")
+                goal(f"latency p99, {backend}", f["latency_p99_ms"] < 2, f"{f['latency_p99_ms']:.3f} ms (goal < 2)")
 
         # 3. One tick's work.
-        tick_us, tick_ir = tick_figures(args.build, args.smoke)
-        rows.append(("one tick, µs (Google Benchmark median)", f"{tick_us:.2f}", "", ""))
-        rows.append(("one tick, instructions (callgrind)", f"{tick_ir:.0f}", "", ""))
-        goal("tick cost", tick_us < 5, f"{tick_us:.2f} µs (goal < 5)")
+        if "tick" in wanted:
+            tick_us, tick_ir = tick_figures(args.build, args.smoke)
+            rows.append(("one tick, µs (Google Benchmark median)", f"{tick_us:.2f}", "", ""))
+            rows.append(("one tick, instructions (callgrind)", f"{tick_ir:.0f}", "", ""))
+            goal("tick cost", tick_us < 5, f"{tick_us:.2f} µs (goal < 5)")
 
         # 4. Scene cost: shipped scene against ten plain bars, software backend.
-        sw = backends["software"]
-        r = alternate([ours, bare], args.runs, lambda s: cpu_and_memory(s, sw, args.seconds))
-        shipped_cpu = median([c for c, _ in r["ostrel"]])
-        bare_cpu = median([c for c, _ in r["ostrel, bare scene"]])
-        rows.append((f"CPU s, shipped vs bare scene, software", f"{shipped_cpu:.2f}", f"{bare_cpu:.2f}",
-                     f"{shipped_cpu / bare_cpu:.2f}"))
-        goal("scene cost", shipped_cpu / bare_cpu <= 1.5, f"{shipped_cpu / bare_cpu:.2f}× the bare scene (goal ≤ 1.5)")
+        if "scene" in wanted:
+            sw = backends["software"]
+            r = alternate([ours, bare], args.runs, lambda s: cpu_and_memory(s, sw, args.seconds))
+            shipped_cpu = median([c for c, _ in r["ostrel"]])
+            bare_cpu = median([c for c, _ in r["ostrel, bare scene"]])
+            rows.append((f"CPU s, shipped vs bare scene, software", f"{shipped_cpu:.2f}", f"{bare_cpu:.2f}",
+                         f"{shipped_cpu / bare_cpu:.2f}"))
+            goal("scene cost", shipped_cpu / bare_cpu <= 1.5, f"{shipped_cpu / bare_cpu:.2f}× the bare scene (goal ≤ 1.5)")
 
         # 5. Start-up to the first frame.
-        for backend, env in backends.items():
-            r = alternate([ours, alt], max(args.runs, 3), lambda s: startup_ms(s, env))
-            a, b = median(r["ostrel"]), median(r["qml runtime"])
-            rows.append((f"start-up to first frame ms, {backend}", f"{a:.0f}", f"{b:.0f}", f"{a / b:.2f}"))
-            goal(f"start-up, {backend}", a <= b, f"{a:.0f} ms against {b:.0f} ms")
+        if "startup" in wanted:
+            for backend, env in backends.items():
+                r = alternate([ours, alt], max(args.runs, 3), lambda s: startup_ms(s, env))
+                a, b = median(r["ostrel"]), median(r["qml runtime"])
+                rows.append((f"start-up to first frame ms, {backend}", f"{a:.0f}", f"{b:.0f}", f"{a / b:.2f}"))
+                goal(f"start-up, {backend}", a <= b, f"{a:.0f} ms against {b:.0f} ms")
 
         # 6. Frames rendered per second, beside sets per second.
-        for backend, env in backends.items():
-            fps = frames_per_second(ours, env, args.seconds)
-            rows.append((f"frames rendered/s, {backend}", f"{fps:.1f}", "", f"sets/s {feed[backend]['rate']:.1f}"))
+        if "fps" in wanted:
+            for backend, env in backends.items():
+                fps = frames_per_second(ours, env, args.seconds)
+                rows.append((f"frames rendered/s, {backend}", f"{fps:.1f}", "", f"sets/s {feed[backend]['rate']:.1f}" if backend in feed else ""))
 
         # Soak: resident memory of the shipped scene over time.
-        every = 0.5 if args.smoke else 5
-        samples = soak(ours, {}, args.soak_minutes, every)
-        warm = [s for s in samples if s[0] >= min(60, args.soak_minutes * 30)]
-        growth = (warm[-1][1] - warm[0][1]) if len(warm) > 1 else float("nan")
-        rows.append((f"RSS growth after warm-up, MiB over {args.soak_minutes:g} min",
-                     f"{growth:.2f}", "", f"max {max(m for _, m in samples):.1f} MiB"))
-        goal("soak", growth < 1.0, f"{growth:.2f} MiB (goal < 1)")
+        if "soak" in wanted:
+            every = 0.5 if args.smoke else 5
+            samples = soak(ours, {}, args.soak_minutes, every)
+            warm = [s for s in samples if s[0] >= min(60, args.soak_minutes * 30)]
+            growth = (warm[-1][1] - warm[0][1]) if len(warm) > 1 else float("nan")
+            rows.append((f"RSS growth after warm-up, MiB over {args.soak_minutes:g} min",
+                         f"{growth:.2f}", "", f"max {max(m for _, m in samples):.1f} MiB"))
+            goal("soak", growth < 1.0, f"{growth:.2f} MiB (goal < 1)")
 
         table = ["| figure | ostrel | other | ratio / note |", "|---|---|---|---|"]
         table += [f"| {a} | {b} | {c} | {d} |" for a, b, c, d in rows]
@@ -300,9 +310,10 @@ def main():
         print("\n".join(goal_table))
 
         os.makedirs(args.out, exist_ok=True)
-        svg_lines([("VmRSS", "#1f77b4", [(t, m) for t, m in samples])],
-                  f"Resident memory, shipped scene, {args.soak_minutes:g} min", "seconds", "MiB",
-                  os.path.join(args.out, "soak.svg"))
+        if "soak" in wanted:
+            svg_lines([("VmRSS", "#1f77b4", [(t, m) for t, m in samples])],
+                      f"Resident memory, shipped scene, {args.soak_minutes:g} min", "seconds", "MiB",
+                      os.path.join(args.out, "soak.svg"))
         with open(os.path.join(args.out, "benchmark-figures.md"), "w") as f:
             f.write(f"Measured {time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())} on {machine()}.\n")
             f.write(f"{args.runs} alternated runs of {args.seconds:g} s per comparison"

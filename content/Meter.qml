@@ -10,6 +10,7 @@ Item {
     // Geometry from the bank, so every meter and the scale line up.
     property real trackTop
     property real trackHeight
+    property real barX
     property real barWidth
     property real fontSize
 
@@ -30,17 +31,17 @@ Item {
     readonly property int to: 100
     property string accessibleText: "Level 0, peak 0"
 
-    function update(text: string, now: real) {
-        const v = +text;
-        level = v;
-        if (v >= 100)
+    // level: the newest; highest: the most since the last update.
+    function update(newLevel: int, highest: int, now: real) {
+        level = newLevel;
+        if (highest >= 100)
             over = true;
         const falling = now - heldSince - holdMs;
         const p = falling > 0 ? heldPeak - fallPerSecond * falling / 1000 : heldPeak;
-        if (v >= p) {
-            heldPeak = v;
+        if (highest >= p) {
+            heldPeak = highest;
             heldSince = now;
-            peak = v;
+            peak = highest;
         } else {
             peak = p;
         }
@@ -68,13 +69,14 @@ Item {
         color: meter.theme.text
         font.pixelSize: meter.fontSize
         font.family: "DejaVu Sans Mono"
+        textFormat: Text.PlainText
         text: meter.level
     }
 
     Rectangle {
         id: overLamp
         objectName: "overLamp"
-        x: Math.round((meter.width - width) / 2)
+        x: meter.barX
         y: readout.height + Math.round(meter.fontSize * 0.25)
         width: meter.barWidth
         height: Math.max(4, Math.round(meter.fontSize * 0.45))
@@ -83,26 +85,24 @@ Item {
 
     Item {
         id: track
-        x: overLamp.x
+        x: meter.barX
         y: meter.trackTop
         width: meter.barWidth
         height: meter.trackHeight
 
-        // Lit zones, covered from the top down to the level.
-        Rectangle { y: 0; width: parent.width; height: Math.round(track.height * 0.11); color: meter.theme.red }
-        Rectangle { y: Math.round(track.height * 0.11); width: parent.width; height: Math.round(track.height * 0.31) - y; color: meter.theme.amber }
-        Rectangle { y: Math.round(track.height * 0.31); width: parent.width; height: track.height - y; color: meter.theme.green }
+        // Lit cells from the bottom up to the level, unlit ones above; the
+        // six parts never overlap, so nothing is painted twice.
+        readonly property real fill: Math.round(height * meter.level / 100)
+        readonly property real redEnd: Math.round(height * 0.11)
+        readonly property real amberEnd: Math.round(height * 0.31)
+        readonly property real litTop: height - fill
 
-        Item {
-            id: cover
-            width: parent.width
-            height: Math.round(track.height * (100 - meter.level) / 100)
-            clip: true
-
-            Rectangle { y: 0; width: parent.width; height: Math.round(track.height * 0.11); color: meter.theme.redDim }
-            Rectangle { y: Math.round(track.height * 0.11); width: parent.width; height: Math.round(track.height * 0.31) - y; color: meter.theme.amberDim }
-            Rectangle { y: Math.round(track.height * 0.31); width: parent.width; height: track.height - y; color: meter.theme.greenDim }
-        }
+        Rectangle { width: track.width; height: Math.max(0, Math.min(track.redEnd, track.litTop)); color: meter.theme.redDim }
+        Rectangle { y: track.redEnd; width: track.width; height: Math.max(0, Math.min(track.amberEnd, track.litTop) - y); color: meter.theme.amberDim }
+        Rectangle { y: track.amberEnd; width: track.width; height: Math.max(0, track.litTop - y); color: meter.theme.greenDim }
+        Rectangle { y: Math.min(track.litTop, track.redEnd); width: track.width; height: Math.max(0, track.redEnd - y); color: meter.theme.red }
+        Rectangle { y: Math.max(track.redEnd, Math.min(track.litTop, track.amberEnd)); width: track.width; height: Math.max(0, track.amberEnd - y); color: meter.theme.amber }
+        Rectangle { y: Math.max(track.amberEnd, track.litTop); width: track.width; height: track.height - y; color: meter.theme.green }
 
         Rectangle {
             id: peakMarker
@@ -111,7 +111,7 @@ Item {
             width: parent.width
             height: 2
             y: Math.min(track.height - height, Math.round(track.height * (100 - meter.peak) / 100))
-            color: Qt.lighter(meter.theme.zoneColor(meter.peak), 1.35)
+            color: meter.peak >= 90 ? meter.theme.peakRed : meter.peak >= 70 ? meter.theme.peakAmber : meter.theme.peakGreen
         }
     }
 

@@ -15,13 +15,21 @@ Rectangle {
     property bool frozen: false
     property string frames: "0"
     property real rate: 0
-    property int received: 0
     // The ten meters, Mtr0 first, filled in as they are made.
     property var meters: []
 
-    // The newest set, kept while frozen.
-    property var latest: ["0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"]
-    property bool latestPending: false
+    // Sets arrive faster than a screen refreshes. Each one is folded into
+    // `pending`, which keeps per meter the latest level and the highest since
+    // the last refresh (so no peak or over is missed), and the display takes
+    // it up once per refresh interval.
+    readonly property int refreshInterval: 16
+    property var pending: ({
+        levels: [0, 0, 0, 0, 0, 0, 0, 0, 0, 0],
+        highest: [0, 0, 0, 0, 0, 0, 0, 0, 0, 0],
+        frames: "0",
+        fresh: false,
+        received: 0
+    })
 
     // Layout, derived from the window size only.
     readonly property real unit: Math.min(width / 720, height / 440)
@@ -29,14 +37,36 @@ Rectangle {
     readonly property real fontSize: Math.max(10, Math.round(13 * unit))
     readonly property real barHeight: Math.max(26, Math.round(fontSize * 2.6))
 
-    function show(v0: string, v1: string, v2: string, v3: string, v4: string, v5: string,
+    function take(v0: string, v1: string, v2: string, v3: string, v4: string, v5: string,
                   v6: string, v7: string, v8: string, v9: string, totFrames: string) {
+        const p = pending;
+        const l = p.levels;
+        l[0] = +v0; l[1] = +v1; l[2] = +v2; l[3] = +v3; l[4] = +v4;
+        l[5] = +v5; l[6] = +v6; l[7] = +v7; l[8] = +v8; l[9] = +v9;
+        const h = p.highest;
+        for (let i = 0; i < 10; ++i) {
+            if (l[i] > h[i])
+                h[i] = l[i];
+        }
+        p.frames = totFrames;
+        p.fresh = true;
+        ++p.received;
+    }
+
+    function refresh() {
+        const p = pending;
+        if (frozen || !p.fresh)
+            return;
         const now = clock.now();
         const m = meters;
-        m[0].update(v0, now); m[1].update(v1, now); m[2].update(v2, now); m[3].update(v3, now);
-        m[4].update(v4, now); m[5].update(v5, now); m[6].update(v6, now); m[7].update(v7, now);
-        m[8].update(v8, now); m[9].update(v9, now);
-        frames = totFrames;
+        const l = p.levels;
+        const h = p.highest;
+        for (let i = 0; i < 10; ++i) {
+            m[i].update(l[i], h[i], now);
+            h[i] = 0;
+        }
+        frames = p.frames;
+        p.fresh = false;
     }
 
     function toggleFreeze() {
@@ -46,11 +76,7 @@ Rectangle {
             return;
         }
         frozen = false;
-        if (latestPending) {
-            const l = latest;
-            show(l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9], l[10]);
-            latestPending = false;
-        }
+        refresh();
     }
 
     function clearAll() {
@@ -62,16 +88,15 @@ Rectangle {
     Connections {
         target: audData
         function onValuesChanged(Mtr0, Mtr1, Mtr2, Mtr3, Mtr4, Mtr5, Mtr6, Mtr7, Mtr8, Mtr9, totFrames) {
-            ++scene.received;
-            if (!scene.frozen) {
-                scene.show(Mtr0, Mtr1, Mtr2, Mtr3, Mtr4, Mtr5, Mtr6, Mtr7, Mtr8, Mtr9, totFrames);
-                return;
-            }
-            const l = scene.latest;
-            l[0] = Mtr0; l[1] = Mtr1; l[2] = Mtr2; l[3] = Mtr3; l[4] = Mtr4; l[5] = Mtr5;
-            l[6] = Mtr6; l[7] = Mtr7; l[8] = Mtr8; l[9] = Mtr9; l[10] = totFrames;
-            scene.latestPending = true;
+            scene.take(Mtr0, Mtr1, Mtr2, Mtr3, Mtr4, Mtr5, Mtr6, Mtr7, Mtr8, Mtr9, totFrames);
         }
+    }
+
+    Timer {
+        interval: scene.refreshInterval
+        repeat: true
+        running: !scene.frozen
+        onTriggered: scene.refresh()
     }
 
     // Sets per second over the last second.
@@ -83,9 +108,10 @@ Rectangle {
         running: true
         onTriggered: {
             const now = scene.clock.now();
+            const received = scene.pending.received;
             if (!scene.frozen && now > lastTime)
-                scene.rate = (scene.received - lastCount) * 1000 / (now - lastTime);
-            lastCount = scene.received;
+                scene.rate = (received - lastCount) * 1000 / (now - lastTime);
+            lastCount = received;
             lastTime = now;
         }
     }
@@ -177,6 +203,7 @@ Rectangle {
                     id: frameCount
                     objectName: "frameCount"
                     text: scene.frames
+                    textFormat: Text.PlainText
                     color: scene.theme.text
                     font.pixelSize: scene.fontSize
                     font.family: "DejaVu Sans Mono"
@@ -211,50 +238,26 @@ Rectangle {
         height: footer.y - y - Math.round(scene.margin * 0.6)
 
         readonly property real scaleWidth: Math.round(scene.fontSize * 2.4)
-        readonly property real columnWidth: (width - scaleWidth) / 10
+        // Whole pixels throughout, so that every edge stays crisp.
+        readonly property real columnWidth: Math.floor((width - scaleWidth - 4) / 10)
         readonly property real barWidth: Math.max(6, Math.round(Math.min(columnWidth * 0.56, scene.fontSize * 4)))
+        readonly property real barX: Math.round((columnWidth - barWidth) / 2)
         readonly property real meterFont: Math.max(9, Math.min(scene.fontSize, Math.round(columnWidth * 0.36)))
         readonly property real trackTop: Math.round(meterFont * 1.3 + Math.max(4, Math.round(meterFont * 0.45)) + meterFont * 0.6)
         readonly property real trackHeight: Math.max(10, height - trackTop - Math.round(meterFont * 1.6))
 
-        Rectangle {
+        // Everything that never moves.
+        Backdrop {
             anchors.fill: parent
-            color: scene.theme.panel
-            radius: 4
-        }
+            theme: scene.theme
+            scaleWidth: bank.scaleWidth
+            columnWidth: bank.columnWidth
+            barX: bank.barX
+            barWidth: bank.barWidth
+            trackTop: bank.trackTop
+            trackHeight: bank.trackHeight
+            fontSize: bank.meterFont
 
-        // Scale: a tick every 10, a number every 20, with faint lines across.
-        Repeater {
-            model: 11
-            Item {
-                id: tick
-                required property int index
-                readonly property int value: index * 10
-                y: bank.trackTop + Math.round(bank.trackHeight * (100 - value) / 100)
-                width: bank.width
-                height: 1
-
-                Rectangle {
-                    x: bank.scaleWidth - width - 2
-                    width: tick.value % 20 === 0 ? 7 : 4
-                    height: 1
-                    color: scene.theme.dimText
-                }
-                Rectangle {
-                    x: bank.scaleWidth
-                    width: bank.width - bank.scaleWidth - 4
-                    height: 1
-                    color: scene.theme.grid
-                }
-                Text {
-                    visible: tick.value % 20 === 0
-                    x: bank.scaleWidth - width - 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: tick.value
-                    color: scene.theme.dimText
-                    font.pixelSize: Math.max(8, Math.round(bank.meterFont * 0.85))
-                }
-            }
         }
 
         Row {
@@ -270,6 +273,7 @@ Rectangle {
                     height: bank.height
                     trackTop: bank.trackTop
                     trackHeight: bank.trackHeight
+                    barX: bank.barX
                     barWidth: bank.barWidth
                     fontSize: bank.meterFont
                 }

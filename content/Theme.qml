@@ -15,8 +15,7 @@ QtObject {
     readonly property color greenDim: "#15301f"
     readonly property color amberDim: "#3a2f15"
     readonly property color redDim: "#3d1a1a"
-
-    function zoneColor(level: real): color {
-        return level >= 90 ? red : level >= 70 ? amber : green;
-    }
+    readonly property color peakGreen: "#8ef0ae"
+    readonly property color peakAmber: "#fbe0a6"
+    readonly property color peakRed: "#ffb0b0"
 }

@@ -21,9 +21,11 @@ Item {
             return l;
         }
 
+        // One set, and the display refresh that follows it.
         function sendAt(time, values, frames) {
             scene.clock.manualTime = time;
             audData.send(values, frames);
+            scene.refresh();
         }
 
         function meter(i) {
@@ -59,6 +61,28 @@ Item {
             sendAt(1010, levels(20), "-2147483648");
             compare(childNamed(scene, "frameCount").text, "-2147483648");
             compare(childNamed(meter(9), "readout").text, "29");
+        }
+
+        function test_refreshFoldsSetsBetweenFrames() {
+            scene.clock.manualTime = 1000;
+            audData.send([100, 40, 0, 0, 0, 0, 0, 0, 0, 0], "1");
+            audData.send([3, 90, 0, 0, 0, 0, 0, 0, 0, 0], "2");
+            audData.send([5, 20, 0, 0, 0, 0, 0, 0, 0, 0], "3");
+            compare(meter(0).level, 0, "nothing shown before the refresh");
+            scene.refresh();
+            compare(meter(0).level, 5, "the latest level");
+            verify(meter(0).over, "an over between refreshes still latches");
+            compare(meter(0).peak, 100, "and still sets the peak");
+            compare(meter(1).peak, 90);
+            compare(childNamed(scene, "frameCount").text, "3");
+            sendAt(1010, levels(1), "4");
+            compare(meter(1).peak, 90, "the highest starts again after a refresh");
+        }
+
+        function test_refreshesByItself() {
+            audData.send(levels(30), "9");
+            tryCompare(meter(0), "level", 30, 500);
+            compare(childNamed(scene, "frameCount").text, "9");
         }
 
         function test_peakHoldsThenFalls_data() {
@@ -124,6 +148,7 @@ Item {
 
             sendAt(3000, levels(60), "101");
             sendAt(9000, levels(70), "102");
+            wait(3 * scene.refreshInterval);
             compare(meter(0).level, 10);
             compare(meter(0).peak, 10);
             compare(childNamed(meter(0), "readout").text, "10");
