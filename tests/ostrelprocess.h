@@ -7,6 +7,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+// What the program writes once the window is built: the line and the empty
+// line after it.
+inline const QByteArray startLine = "Debug: program starting\n\n";
+
 // Runs the real ostrel binary from a scratch working directory whose
 // content/Ostrel.qml is a copy of one fixture scene (or absent).
 class OstrelProcess

@@ -3,8 +3,6 @@
 
 #include <QtTest>
 
-static const QByteArray startLine = "Debug: program starting\n\n";
-
 class TestMain : public QObject
 {
     Q_OBJECT

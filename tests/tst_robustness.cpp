@@ -5,8 +5,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-static const QByteArray startLine = "Debug: program starting\n\n";
-
 // Every line that is not a set, the start line or a marker is a warning.
 static void verifyOnlyWarnings(const QByteArray &err, const QByteArrayList &allowed = {})
 {

@@ -106,7 +106,7 @@ void TestWindow::shippedSceneMovesUntilFrozen()
     tool(QStringLiteral("xdotool"), {"key", "Escape"});
     QVERIFY(ostrel.waitForExit(10000));
     VERIFY_CLEAN_EXIT(ostrel);
-    QCOMPARE(ostrel.standardError(), QByteArray("Debug: program starting\n\n"));
+    QCOMPARE(ostrel.standardError(), startLine);
 }
 
 void TestWindow::brokenSceneStillCloses_data()
@@ -124,7 +124,7 @@ void TestWindow::brokenSceneStillCloses()
     QFETCH(QByteArray, warning);
     OstrelProcess ostrel(fixture);
     ostrel.start();
-    QVERIFY(ostrel.waitForError("Debug: program starting\n\n"));
+    QVERIFY(ostrel.waitForError(startLine));
     const QByteArray err = ostrel.standardError();
     QVERIFY2(err.startsWith("Warning: ") && err.indexOf(warning) < err.indexOf("Debug: program starting"),
              err.constData());
