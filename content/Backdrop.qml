@@ -1,15 +1,13 @@
 import QtQuick
 
-// The meter bank's unchanging parts: panel, scale, grid lines and the unlit
-// zones of every meter. Geometry comes from the bank, as for the meters.
+// The meter bank's unchanging parts: panel, scale and grid lines. Geometry
+// comes from the bank, as for the meters.
 Item {
     id: backdrop
 
     required property Theme theme
     property real scaleWidth
     property real columnWidth
-    property real barX
-    property real barWidth
     property real trackTop
     property real trackHeight
     property real fontSize

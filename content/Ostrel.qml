@@ -252,12 +252,9 @@ Rectangle {
             theme: scene.theme
             scaleWidth: bank.scaleWidth
             columnWidth: bank.columnWidth
-            barX: bank.barX
-            barWidth: bank.barWidth
             trackTop: bank.trackTop
             trackHeight: bank.trackHeight
             fontSize: bank.meterFont
-
         }
 
         Row {
