@@ -13,15 +13,18 @@ static QByteArray tool(const QString &program, const QStringList &arguments)
 }
 
 // The id of the visible top-level window of a process, once it is mapped.
+// Generous: under a sanitizer and a loaded machine mapping can take seconds.
 static QString windowOf(qint64 pid)
 {
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 300; ++i) {
         const QByteArray id = tool(QStringLiteral("xdotool"),
                                    {"search", "--onlyvisible", "--pid", QString::number(pid)});
         if (!id.isEmpty())
             return QString::fromLatin1(id.split('\n').last());
         QTest::qWait(100);
     }
+    qWarning("no visible window for %lld; windows: %s", pid,
+             tool(QStringLiteral("wmctrl"), {"-lp"}).constData());
     return {};
 }
 

@@ -6,14 +6,14 @@ fd_file=$(mktemp)
 Xvfb -displayfd 3 -screen 0 "${OSTREL_X11_SCREEN:-1280x800}x24" -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
 xvfb=$!
 i=0
-while [ ! -s "$fd_file" ] && [ $i -lt 100 ]; do sleep 0.05; i=$((i + 1)); done
+while [ ! -s "$fd_file" ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i + 1)); done
 DISPLAY=":$(cat "$fd_file")"
 export DISPLAY
 rm -f "$fd_file"
 openbox >/dev/null 2>&1 &
 wm=$!
 i=0
-while ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && [ $i -lt 100 ]; do
+while ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && [ $i -lt 200 ]; do
     sleep 0.05; i=$((i + 1))
 done
 unset QT_QPA_PLATFORM
