@@ -73,17 +73,15 @@ def startup_ms(subject, env):
 def frames_per_second(subject, env, seconds):
     proc = subject.start({**env, **FRAME_LOG}, stderr=subprocess.PIPE)
     os.set_blocking(proc.stderr.fileno(), False)
-    frames, buf = 0, b""
+    frames, tail = 0, b""
     warm = time.monotonic() + 1.0
     end = warm + seconds
     while time.monotonic() < end:
         time.sleep(0.05)
-        chunk = proc.stderr.read() or b""
+        # Count whole lines only; a line cut by the read waits for its rest.
+        lines, _, tail = (tail + (proc.stderr.read() or b"")).rpartition(b"\n")
         if time.monotonic() >= warm:
-            frames += len(RENDERED.findall(buf + chunk))
-            buf = b""
-        else:
-            buf = b""
+            frames += len(RENDERED.findall(lines))
     stop(proc)
     proc.stderr.close()
     return frames / seconds

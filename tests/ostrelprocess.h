@@ -46,9 +46,13 @@ private:
     QByteArray m_out;
 };
 
-// Exit status 0 after a normal exit; shows standard error otherwise.
+// Waits for the process to end, then wants exit status 0 after a normal
+// exit; shows standard error otherwise.
 #define VERIFY_CLEAN_EXIT(ostrel) \
-    QVERIFY2((ostrel).exitedCleanly(), (ostrel).standardError().constData())
+    do { \
+        QVERIFY2((ostrel).waitForExit(), "the program did not exit"); \
+        QVERIFY2((ostrel).exitedCleanly(), (ostrel).standardError().constData()); \
+    } while (false)
 
 // One set that a fixture scene logs as "set Mtr0 ... Mtr9 totFrames".
 struct LoggedSet

@@ -250,7 +250,6 @@ void TestAudData::feedThroughProgram()
     const int count = 60;
     OstrelProcess ostrel(QStringLiteral("feed.qml"));
     ostrel.start({QString::number(count), mode});
-    QVERIFY(ostrel.waitForExit());
     VERIFY_CLEAN_EXIT(ostrel);
 
     const QList<LoggedSet> sets = loggedSets(ostrel.standardError());
@@ -285,7 +284,6 @@ void TestAudData::quitCycles()
     for (int cycle = 0; cycle < cycles; ++cycle) {
         OstrelProcess ostrel(QStringLiteral("feed.qml"));
         ostrel.start({QString::number(quitOnSet)});
-        QVERIFY(ostrel.waitForExit());
         VERIFY_CLEAN_EXIT(ostrel);
         // Sets queued before the loop ran may still arrive before a quit at load.
         if (quitOnSet > 0)

@@ -21,7 +21,6 @@ void TestMain::startLineFollowsLoadMessages()
 {
     OstrelProcess ostrel(QStringLiteral("quit.qml"));
     ostrel.start();
-    QVERIFY(ostrel.waitForExit());
     VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(ostrel.standardError(), "Debug: scene loaded\n" + startLine);
     QCOMPARE(ostrel.standardOutput(), QByteArray());
@@ -51,7 +50,6 @@ void TestMain::messageLines()
 
     OstrelProcess ostrel(QStringLiteral("messages.qml"));
     ostrel.start({kind, text});
-    QVERIFY(ostrel.waitForExit());
     VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(ostrel.standardError(), startLine + line);
 }
@@ -77,7 +75,6 @@ void TestMain::argumentsChangeNothing()
     if (!platformVariable.isEmpty())
         ostrel.setEnv(QStringLiteral("QT_QPA_PLATFORM"), platformVariable);
     ostrel.start(arguments);
-    QVERIFY(ostrel.waitForExit());
     VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(ostrel.standardError(), "Debug: scene loaded\n" + startLine);
 }

@@ -43,7 +43,6 @@ void TestRobustness::throwingHandler()
 {
     OstrelProcess ostrel(QStringLiteral("throws.qml"));
     ostrel.start();
-    QVERIFY(ostrel.waitForExit());
     VERIFY_CLEAN_EXIT(ostrel);
     const QByteArray err = ostrel.standardError();
     QVERIFY2(err.count("Error: handler failed at ") >= 20, err.constData());
@@ -54,7 +53,6 @@ void TestRobustness::unreachableAndRepeatedCalls()
 {
     OstrelProcess ostrel(QStringLiteral("hammer.qml"));
     ostrel.start({QStringLiteral("120")});
-    QVERIFY(ostrel.waitForExit());
     VERIFY_CLEAN_EXIT(ostrel);
     const QByteArray err = ostrel.standardError();
     QVERIFY(err.contains("Debug: hammered\n"));
@@ -81,7 +79,6 @@ void TestRobustness::blockedGuiThreadLosesNothing()
 {
     OstrelProcess ostrel(QStringLiteral("block.qml"));
     ostrel.start({QStringLiteral("400")});
-    QVERIFY(ostrel.waitForExit());
     VERIFY_CLEAN_EXIT(ostrel);
     const QByteArray err = ostrel.standardError();
     const QList<LoggedSet> sets = loggedSets(err);
@@ -113,7 +110,6 @@ void TestRobustness::oddArguments()
     QFETCH(QStringList, arguments);
     OstrelProcess ostrel(QStringLiteral("quit.qml"));
     ostrel.startCommand(program, arguments);
-    QVERIFY(ostrel.waitForExit());
     VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(ostrel.standardError(), "Debug: scene loaded\n" + startLine);
 }
@@ -134,7 +130,6 @@ void TestRobustness::debuggerOptionOpensNoPort()
         QVERIFY(!socket.waitForConnected(100));
         ostrel.process().waitForFinished(50);
     }
-    QVERIFY(ostrel.waitForExit());
     VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(loggedSets(ostrel.standardError()).size(), 80);
     QVERIFY(ostrel.standardError().startsWith("Warning: QML Debugger: Ignoring"));
@@ -151,7 +146,6 @@ void TestRobustness::writesNoFilesOfItsOwn()
     ostrel.setEnv(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     ostrel.setEnv(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral("state")));
     ostrel.start({QStringLiteral("20")});
-    QVERIFY(ostrel.waitForExit());
     VERIFY_CLEAN_EXIT(ostrel);
 
     auto filesUnder = [](const QString &dir) {
