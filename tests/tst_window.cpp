@@ -69,7 +69,7 @@ void TestWindow::opensAtRootSizeAndFollowsResize()
     ostrel.start();
     QVERIFY(ostrel.waitForError("program starting"));
     const QString window = windowOf(ostrel.process().processId());
-    QVERIFY(!window.isEmpty());
+    QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
     QTRY_COMPARE(sizeOf(window), QSize(333, 222));
 
     tool(QStringLiteral("xdotool"), {"windowsize", window, "500", "300"});
@@ -87,7 +87,7 @@ void TestWindow::shippedSceneMovesUntilFrozen()
     ostrel.start();
     QVERIFY(ostrel.waitForError("program starting"));
     const QString window = windowOf(ostrel.process().processId());
-    QVERIFY(!window.isEmpty());
+    QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
     QTest::qWait(500);
 
     const QImage a = screenshot(window);
@@ -133,7 +133,7 @@ void TestWindow::brokenSceneStillCloses()
              err.constData());
 
     const QString window = windowOf(ostrel.process().processId());
-    QVERIFY(!window.isEmpty());
+    QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
     QTest::qWait(500);
     QCOMPARE(ostrel.process().state(), QProcess::Running);
     tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
