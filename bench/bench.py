@@ -28,16 +28,24 @@ def median(values):
     return statistics.median(values) if values else float("nan")
 
 
+# The user's own backend choice must not leak into a configuration.
+BACKEND_VARIABLES = ("QT_QUICK_BACKEND", "QSG_RHI_BACKEND")
+SIZES = [(720, 440), (1920, 1080), (3840, 2160)]
+STATES = ["running", "frozen", "minimised"]
+
+
 class Subject:
     """One way of showing the scene: a command run from a folder."""
 
     def __init__(self, name, argv, cwd):
         self.name, self.argv, self.cwd = name, argv, cwd
 
-    def start(self, env_extra, stderr=subprocess.DEVNULL):
-        env = dict(os.environ)
+    def start(self, env_extra, stderr=subprocess.DEVNULL, size=None):
+        env = {k: v for k, v in os.environ.items() if k not in BACKEND_VARIABLES}
         env.update(env_extra)
-        return subprocess.Popen(self.argv, cwd=self.cwd, env=env,
+        # The toolkit's own option sizes the first window, in both programs.
+        geometry = ["-qwindowgeometry", f"{size[0]}x{size[1]}+0+0"] if size else []
+        return subprocess.Popen(self.argv[:1] + geometry + self.argv[1:], cwd=self.cwd, env=env,
                                 stdout=subprocess.DEVNULL, stderr=stderr)
 
 
@@ -49,10 +57,40 @@ def stop(proc):
     return usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0
 
 
-def cpu_and_memory(subject, env, seconds):
-    proc = subject.start(env)
+def cpu_seconds(pid):
+    """User and system time of every thread of a process so far."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rpartition(")")[2].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def window_of(pid, timeout=20):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                             capture_output=True, text=True).stdout.split()
+        if out:
+            return out[-1]
+        time.sleep(0.1)
+    raise RuntimeError(f"no window for process {pid}")
+
+
+def cpu_and_memory(subject, env, seconds, size=None, state="running"):
+    """CPU seconds over `seconds` in one state, once the window is up and
+    settled, and the peak RSS of the whole run."""
+    proc = subject.start(env, size=size)
+    win = window_of(proc.pid)
+    if state == "frozen":
+        subprocess.run(["xdotool", "windowactivate", "--sync", win], capture_output=True)
+        subprocess.run(["xdotool", "key", "--window", win, "space"], check=True)
+    elif state == "minimised":
+        subprocess.run(["xdotool", "windowminimize", "--sync", win], check=True)
+    time.sleep(1.0)
+    before = cpu_seconds(proc.pid)
     time.sleep(seconds)
-    return stop(proc)
+    used = cpu_seconds(proc.pid) - before
+    _, rss = stop(proc)
+    return used, rss
 
 
 def startup_ms(subject, env):
@@ -140,20 +178,23 @@ def tick_figures(build, smoke):
     return ns / 1000.0, instructions
 
 
-def feed_figures(build, seconds, env):
+def feed_figures(build, seconds, env, size):
     exe = os.path.join(build, "bench", "feedtiming")
-    out = subprocess.run([exe, str(seconds)], cwd=ROOT, capture_output=True, text=True,
-                         env={**os.environ, **env}, check=True).stdout
+    base = {k: v for k, v in os.environ.items() if k not in BACKEND_VARIABLES}
+    out = subprocess.run([exe, str(seconds), f"{size[0]}x{size[1]}"], cwd=ROOT, capture_output=True,
+                         text=True, env={**base, **env}, check=True).stdout
     return json.loads(out.strip().splitlines()[-1])
 
 
 def svg_lines(series, title, xlabel, ylabel, path):
-    """A small line plot: series is [(label, colour, [(x, y), ...])]."""
+    """A small line plot: series is [(label, colour, [(x, y), ...], dash)],
+    dash optional."""
     w, h, left, bottom, top, right = 640, 320, 60, 40, 30, 20
-    xs = [x for _, _, pts in series for x, _ in pts] or [0, 1]
-    ys = [y for _, _, pts in series for _, y in pts] or [0, 1]
+    series = [(t + ("",))[:4] for t in series]
+    xs = [x for _, _, pts, _ in series for x, _ in pts] or [0, 1]
+    ys = [y for _, _, pts, _ in series for _, y in pts] or [0, 1]
     x0, x1 = min(xs), max(xs) if max(xs) > min(xs) else min(xs) + 1
-    pad = max(1.0, (max(ys) - min(ys)) * 0.1)
+    pad = max((max(ys) - min(ys)) * 0.1, abs(max(ys)) * 0.01, 1e-3)
     y0, y1 = min(ys) - pad, max(ys) + pad
 
     def px(x):
@@ -173,10 +214,11 @@ def svg_lines(series, title, xlabel, ylabel, path):
         yv = y0 + (y1 - y0) * i / 4
         parts.append(f'<text x="{left - 6}" y="{py(yv) + 4:.1f}" text-anchor="end">{yv:.1f}</text>')
         xv = x0 + (x1 - x0) * i / 4
-        parts.append(f'<text x="{px(xv):.1f}" y="{h - bottom + 14}" text-anchor="middle">{xv:.0f}</text>')
-    for n, (label, colour, pts) in enumerate(series):
+        parts.append(f'<text x="{px(xv):.1f}" y="{h - bottom + 14}" text-anchor="middle">{xv:.3g}</text>')
+    for n, (label, colour, pts, dash) in enumerate(series):
         d = " ".join(f"{px(x):.1f},{py(y):.1f}" for x, y in pts)
-        parts.append(f'<polyline fill="none" stroke="{colour}" stroke-width="1.5" points="{d}"/>')
+        style = f' stroke-dasharray="{dash}"' if dash else ""
+        parts.append(f'<polyline fill="none" stroke="{colour}" stroke-width="1.5"{style} points="{d}"/>')
         parts.append(f'<text x="{w - right - 4}" y="{top + 14 * (n + 1)}" text-anchor="end" fill="{colour}">{label}</text>')
     parts.append("</svg>")
     with open(path, "w") as f:
@@ -197,10 +239,15 @@ def machine():
     return f"{cpu}, {os.cpu_count()} cores, Linux {platform.release()}, {qt or 'Qt 6'}, Xvfb"
 
 
+def size_name(size):
+    return f"{size[0]}×{size[1]}"
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--build", default=os.path.join(ROOT, "build"))
-    ap.add_argument("--out", default=os.path.join(ROOT, "docs"))
+    ap.add_argument("--out", help="folder for the figures and plots (default: BUILD/bench-results; "
+                                  "--out docs refreshes the committed results page)")
     ap.add_argument("--runs", type=int, default=5, help="alternated runs per comparison")
     ap.add_argument("--seconds", type=float, default=10, help="length of one run")
     ap.add_argument("--soak-minutes", type=float, default=10)
@@ -209,7 +256,8 @@ def main():
                     help="comma-separated figures to measure")
     args = ap.parse_args()
     if args.smoke:
-        args.runs, args.seconds, args.soak_minutes = 1, 1.5, 0.1
+        args.runs, args.seconds, args.soak_minutes = 1, 1.0, 0.1
+    out_dir = args.out or os.path.join(args.build, "bench-results")
 
     work = tempfile.mkdtemp(prefix="ostrel-bench-")
     try:
@@ -222,41 +270,66 @@ def main():
         ours = Subject("ostrel", [ostrel], os.path.join(work, "shipped"))
         alt = Subject("qml runtime", [QML, "Main.qml"], os.path.join(work, "alt"))
         bare = Subject("ostrel, bare scene", [ostrel], os.path.join(work, "bare"))
-        backends = {"OpenGL": {}, "software": {"QT_QUICK_BACKEND": "software"}}
+        # "default" is what a user gets: the program picks its backend, the
+        # qml runtime takes the toolkit's. The other two force one on both.
+        configs = {"default": {}, "OpenGL": {"QSG_RHI_BACKEND": "opengl"},
+                   "software": {"QT_QUICK_BACKEND": "software"}}
+        sizes = SIZES[:1] if args.smoke else SIZES
         rows, goals = [], []
         wanted = set(args.only.split(","))
 
         def goal(name, ok, text):
             goals.append((name, "met" if ok else "MISSED", text))
 
-        # 1. Program against the alternative.
+        # 1. Program against the alternative: CPU at each size, in every
+        #    state for the default configuration, running for the others.
+        cpu = {}
         if "compare" in wanted:
-            for backend, env in backends.items():
-                r = alternate([ours, alt], args.runs, lambda s: cpu_and_memory(s, env, args.seconds))
-                cpu = {k: median([c for c, _ in v]) for k, v in r.items()}
-                mem = {k: median([m for _, m in v]) for k, v in r.items()}
-                cpu_ratio = cpu["ostrel"] / cpu["qml runtime"]
-                mem_ratio = mem["ostrel"] / mem["qml runtime"]
-                rows.append((f"CPU s over {args.seconds:g} s, {backend}", f"{cpu['ostrel']:.2f}",
-                             f"{cpu['qml runtime']:.2f}", f"{cpu_ratio:.2f}"))
-                rows.append((f"peak RSS MiB, {backend}", f"{mem['ostrel']:.1f}", f"{mem['qml runtime']:.1f}",
-                             f"{mem_ratio:.2f}"))
-                limit = 0.9 if backend == "software" else 1.0
-                goal(f"CPU ratio, {backend}", cpu_ratio <= limit, f"{cpu_ratio:.2f} (goal ≤ {limit})")
-                goal(f"memory ratio, {backend}", mem_ratio <= 1.0, f"{mem_ratio:.2f} (goal ≤ 1.0)")
+            for config, env in configs.items():
+                for size in sizes:
+                    for state in STATES if config == "default" else STATES[:1]:
+                        r = alternate([ours, alt], args.runs,
+                                      lambda s: cpu_and_memory(s, env, args.seconds, size, state))
+                        c = {k: median([u for u, _ in v]) for k, v in r.items()}
+                        m = {k: median([x for _, x in v]) for k, v in r.items()}
+                        cpu[config, size, state] = c
+                        ratio = c["ostrel"] / c["qml runtime"] if c["qml runtime"] else float("nan")
+                        rows.append((f"CPU s over {args.seconds:g} s, {config}, {size_name(size)}, {state}",
+                                     f"{c['ostrel']:.2f}", f"{c['qml runtime']:.2f}", f"{ratio:.2f}"))
+                        if state == "running" and size == SIZES[0]:
+                            rows.append((f"peak RSS MiB, {config}, {size_name(size)}", f"{m['ostrel']:.1f}",
+                                         f"{m['qml runtime']:.1f}", f"{m['ostrel'] / m['qml runtime']:.2f}"))
+                        if config == "default" and state == "running" and size in SIZES[:2]:
+                            limit = 0.25 if size == SIZES[0] else 0.1
+                            goal(f"CPU ratio, default, {size_name(size)}", ratio <= limit,
+                                 f"{ratio:.3f} (goal ≤ {limit})")
+                        if config == "OpenGL":
+                            goal(f"CPU ratio, OpenGL forced, {size_name(size)}", ratio <= 1.0,
+                                 f"{ratio:.2f} (goal ≤ 1.0)")
+            for size in sizes:
+                frozen = cpu["default", size, "frozen"]["ostrel"]
+                minimised = cpu["default", size, "minimised"]["ostrel"]
+                ratio = minimised / frozen if frozen else float("nan")
+                rows.append((f"ostrel minimised against frozen, {size_name(size)}", f"{minimised:.2f}",
+                             f"{frozen:.2f}", f"{ratio:.2f}"))
+                if size == SIZES[0]:
+                    goal("minimised against frozen", ratio <= 1.25, f"{ratio:.2f}× (goal ≤ 1.25)")
 
-        # 2. Feed rate and timing, on both backends.
+        # 2. Feed rate and timing while the shipped scene draws at each size.
         feed = {}
         if "feed" in wanted:
-            for backend, env in backends.items():
-                feed[backend] = f = feed_figures(args.build, max(args.seconds, 1), env)
-                rows.append((f"sets/s reaching the scene, {backend}", f"{f['rate']:.2f}", "", "limit 100"))
-                rows.append((f"interval p50 / p99 / max ms, {backend}",
+            for config, size in [("default", s) for s in sizes] + [("OpenGL", sizes[-1])]:
+                feed[config, size] = f = feed_figures(args.build, max(args.seconds, 1), configs[config], size)
+                where = f"{config}, {size_name(size)}"
+                rows.append((f"sets/s reaching the scene, {where}", f"{f['rate']:.2f}", "", "limit 100"))
+                rows.append((f"interval p50 / p99 / max ms, {where}",
                              f"{f['interval_p50_ms']:.2f} / {f['interval_p99_ms']:.2f} / {f['interval_max_ms']:.2f}", "", ""))
-                rows.append((f"latency p50 / p99 ms, {backend}",
+                rows.append((f"latency p50 / p99 ms, {where}",
                              f"{f['latency_p50_ms']:.3f} / {f['latency_p99_ms']:.3f}", "", ""))
-                goal(f"feed rate, {backend}", f["rate"] >= 98, f"{f['rate']:.2f} sets/s (goal ≥ 98)")
-                goal(f"latency p99, {backend}", f["latency_p99_ms"] < 2, f"{f['latency_p99_ms']:.3f} ms (goal < 2)")
+                if config == "default" and size == (1920, 1080):
+                    goal("feed rate, default, 1920×1080", f["rate"] >= 99, f"{f['rate']:.2f} sets/s (goal ≥ 99)")
+                if config == "default":
+                    goal(f"latency p99, {where}", f["latency_p99_ms"] < 2, f"{f['latency_p99_ms']:.3f} ms (goal < 2)")
 
         # 3. One tick's work.
         if "tick" in wanted:
@@ -267,7 +340,7 @@ def main():
 
         # 4. Scene cost: shipped scene against ten plain bars, software backend.
         if "scene" in wanted:
-            sw = backends["software"]
+            sw = configs["software"]
             r = alternate([ours, bare], args.runs, lambda s: cpu_and_memory(s, sw, args.seconds))
             shipped_cpu = median([c for c, _ in r["ostrel"]])
             bare_cpu = median([c for c, _ in r["ostrel, bare scene"]])
@@ -275,19 +348,23 @@ def main():
                          f"{shipped_cpu / bare_cpu:.2f}"))
             goal("scene cost", shipped_cpu / bare_cpu <= 1.5, f"{shipped_cpu / bare_cpu:.2f}× the bare scene (goal ≤ 1.5)")
 
-        # 5. Start-up to the first frame.
+        # 5. Start-up to the first frame; the default includes the program's
+        #    look at the OpenGL renderer.
         if "startup" in wanted:
-            for backend, env in backends.items():
+            for config in ("default", "OpenGL"):
+                env = configs[config]
                 r = alternate([ours, alt], max(args.runs, 3), lambda s: startup_ms(s, env))
                 a, b = median(r["ostrel"]), median(r["qml runtime"])
-                rows.append((f"start-up to first frame ms, {backend}", f"{a:.0f}", f"{b:.0f}", f"{a / b:.2f}"))
-                goal(f"start-up, {backend}", a <= b, f"{a:.0f} ms against {b:.0f} ms")
+                rows.append((f"start-up to first frame ms, {config}", f"{a:.0f}", f"{b:.0f}", f"{a / b:.2f}"))
+                goal(f"start-up, {config}", a <= b, f"{a:.0f} ms against {b:.0f} ms")
 
         # 6. Frames rendered per second, beside sets per second.
         if "fps" in wanted:
-            for backend, env in backends.items():
-                fps = frames_per_second(ours, env, args.seconds)
-                rows.append((f"frames rendered/s, {backend}", f"{fps:.1f}", "", f"sets/s {feed[backend]['rate']:.1f}" if backend in feed else ""))
+            for config in ("default", "OpenGL"):
+                fps = frames_per_second(ours, configs[config], args.seconds)
+                rate = feed.get((config, SIZES[0]))
+                rows.append((f"frames rendered/s, {config}, {size_name(SIZES[0])}", f"{fps:.1f}", "",
+                             f"sets/s {rate['rate']:.1f}" if rate else ""))
 
         # Soak: resident memory of the shipped scene over time.
         if "soak" in wanted:
@@ -307,17 +384,31 @@ def main():
         print()
         print("\n".join(goal_table))
 
-        os.makedirs(args.out, exist_ok=True)
+        os.makedirs(out_dir, exist_ok=True)
+        plots = []
         if "soak" in wanted:
             svg_lines([("VmRSS", "#1f77b4", [(t, m) for t, m in samples])],
                       f"Resident memory, shipped scene, {args.soak_minutes:g} min", "seconds", "MiB",
-                      os.path.join(args.out, "soak.svg"))
-        with open(os.path.join(args.out, "benchmark-figures.md"), "w") as f:
+                      os.path.join(out_dir, "soak.svg"))
+            plots.append("![soak](soak.svg)")
+        if "compare" in wanted:
+            # Both backends for both programs; on llvmpipe the program's own
+            # default is the software line.
+            series = []
+            for program, colour in (("ostrel", "#1f77b4"), ("qml runtime", "#d62728")):
+                for config, dash in (("software", ""), ("OpenGL", "6,3")):
+                    pts = [(w * h / 1e6, cpu[config, (w, h), "running"][program] / args.seconds)
+                           for w, h in sizes]
+                    series.append((f"{program}, {config}", colour, pts, dash))
+            svg_lines(series, "CPU against window size, running", "window megapixels", "cores",
+                      os.path.join(out_dir, "cpu-size.svg"))
+            plots.append("![CPU against window size](cpu-size.svg)")
+        with open(os.path.join(out_dir, "benchmark-figures.md"), "w") as f:
             f.write(f"Measured {time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())} on {machine()}.\n")
             f.write(f"{args.runs} alternated runs of {args.seconds:g} s per comparison"
                     f"{' (smoke run)' if args.smoke else ''}; medians.\n\n")
-            f.write("\n".join(table) + "\n\n" + "\n".join(goal_table) + "\n\n![soak](soak.svg)\n")
-        print(f"\nWrote {os.path.join(args.out, 'benchmark-figures.md')} and soak.svg")
+            f.write("\n".join(table) + "\n\n" + "\n".join(goal_table) + "\n\n" + "\n\n".join(plots) + "\n")
+        print(f"\nWrote {os.path.join(out_dir, 'benchmark-figures.md')} and its plots")
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -1,6 +1,7 @@
 // Feed rate and delivery latency around the real window and data object:
 // one observer stamps each emission on the sampling thread, another each
 // delivery on the GUI thread, beside the scene's own handler.
+#include "backend.h"
 #include "mainwidget.h"
 
 #include <QElapsedTimer>
@@ -59,9 +60,15 @@ double percentile(std::vector<double> v, double p)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    // The program's own choice of scene graph backend, as in main.
+    chooseSceneGraphBackend();
     // Measures `seconds` after one second of warm-up, which also keeps out
-    // the sets that queued up while the scene was loading.
+    // the sets that queued up while the scene was loading. An optional
+    // WIDTHxHEIGHT sizes the window.
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+    int width = 0, height = 0;
+    if (argc > 2)
+        std::sscanf(argv[2], "%dx%d", &width, &height);
     const double warmUp = 1.0;
     const std::size_t capacity = static_cast<std::size_t>((seconds + warmUp) * 200) + 1000;
     clock_.start();
@@ -75,6 +82,8 @@ int main(int argc, char *argv[])
         const char *slot = SLOT(take(QString,QString,QString,QString,QString,QString,QString,QString,QString,QString,QString));
         QObject::connect(audDataInstance, signal, &emitted, slot, Qt::DirectConnection);
         QObject::connect(audDataInstance, signal, &delivered, slot, Qt::QueuedConnection);
+        if (width > 0 && height > 0)
+            view.resize(width, height);
         view.show();
         QTimer::singleShot(0, &app, [&] { from = clock_.nsecsElapsed() + qint64(warmUp * 1e9); });
         QTimer::singleShot(static_cast<int>((seconds + warmUp) * 1000), &app, &QCoreApplication::quit);

@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
+
 // Sanitizer builds only: the thread object is never deleted on purpose, and
 // the stop handshake goes through QThread::wait, which ThreadSanitizer cannot
 // see inside the toolkit.
@@ -42,6 +46,11 @@ void publishFrame(qint32 frame)
 
 void watchThread::run()
 {
+#ifdef Q_OS_LINUX
+    // The kernel lets a sleep run 50 us long by default; a 1 ns slack keeps
+    // each 10 ms sleep close to 10 ms, on this thread alone.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
     // Sleep first, with no correction for the time a tick takes.
     for (;;) {
         QThread::msleep(10);

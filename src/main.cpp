@@ -1,3 +1,4 @@
+#include "backend.h"
 #include "mainwidget.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
 {
     qInstallMessageHandler(forwardMessage);
     QApplication app(argc, argv);
+    chooseSceneGraphBackend();
     MainWidget view;
     consoleMessageHandler(QtDebugMsg, "program starting\n");
     view.show();

@@ -42,6 +42,11 @@ void OstrelProcess::setEnv(const QString &name, const QString &value)
     m_env.insert(name, value);
 }
 
+void OstrelProcess::removeEnv(const QString &name)
+{
+    m_env.remove(name);
+}
+
 void OstrelProcess::start(const QStringList &arguments)
 {
     startCommand(binary(), arguments);

@@ -23,6 +23,7 @@ public:
     ~OstrelProcess();
 
     void setEnv(const QString &name, const QString &value);
+    void removeEnv(const QString &name);
     void start(const QStringList &arguments = {});
     // Starts `program` instead, for a wrapper that execs the binary itself.
     void startCommand(const QString &program, const QStringList &arguments);

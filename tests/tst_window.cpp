@@ -55,6 +55,8 @@ private Q_SLOTS:
     void shippedSceneMovesUntilFrozen();
     void brokenSceneStillCloses_data();
     void brokenSceneStillCloses();
+    void backendFollowsTheChoice_data();
+    void backendFollowsTheChoice();
 };
 
 void TestWindow::initTestCase()
@@ -139,6 +141,53 @@ void TestWindow::brokenSceneStillCloses()
     tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
     QVERIFY(ostrel.waitForExit(10000));
     VERIFY_CLEAN_EXIT(ostrel);
+}
+
+void TestWindow::backendFollowsTheChoice_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("backend");
+    // Xvfb's only OpenGL is llvmpipe, so the program's own choice is software.
+    QTest::newRow("program's choice") << QString() << QString() << QByteArray("Debug: Loading backend software\n");
+    QTest::newRow("user asks for OpenGL") << QStringLiteral("QSG_RHI_BACKEND") << QStringLiteral("opengl")
+                                          << QByteArray("Debug: Using QRhi with backend OpenGL\n");
+    QTest::newRow("user asks for software") << QStringLiteral("QT_QUICK_BACKEND") << QStringLiteral("software")
+                                            << QByteArray("Debug: Loading backend software\n");
+}
+
+void TestWindow::backendFollowsTheChoice()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, backend);
+    OstrelProcess ostrel(OstrelProcess::shippedScene);
+    ostrel.removeEnv(QStringLiteral("QT_QUICK_BACKEND"));
+    ostrel.removeEnv(QStringLiteral("QSG_RHI_BACKEND"));
+    if (!variable.isEmpty())
+        ostrel.setEnv(variable, value);
+    // Mesa unloads its LLVM before AddressSanitizer's leak check, which then
+    // cannot name what LLVM kept; the rows that load OpenGL (the program's
+    // look at the renderer, or OpenGL itself) skip that check alone.
+    if (variable != QLatin1String("QT_QUICK_BACKEND") && qEnvironmentVariableIsSet("ASAN_OPTIONS"))
+        ostrel.setEnv(QStringLiteral("ASAN_OPTIONS"), qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
+    ostrel.setEnv(QStringLiteral("QSG_INFO"), QStringLiteral("1"));
+    ostrel.start();
+    QVERIFY(ostrel.waitForError("program starting"));
+    const QString window = windowOf(ostrel.process().processId());
+    QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
+    QTest::qWait(500);
+    const QImage a = screenshot(window);
+    QTest::qWait(300);
+    const QImage b = screenshot(window);
+    QVERIFY(!a.isNull());
+    QVERIFY2(a != b, "the display is live");
+
+    tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
+    VERIFY_CLEAN_EXIT(ostrel);
+    const QByteArray err = ostrel.standardError();
+    QVERIFY2(err.contains(backend), err.constData());
+    QVERIFY2(!err.contains("Warning:"), err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestWindow)
