@@ -1,11 +1,15 @@
 import QtQuick
 
-// Milliseconds for everything that moves with time. Tests stand the clock
-// still by setting `manualTime`.
-QtObject {
+// Monotonic milliseconds for everything that moves with time, and one
+// tick per frame. It counts the time that the display runs, from the
+// animation clock, so a step of the wall clock moves nothing; paused, it
+// stands still and costs nothing. Tests drive it by setting `manualTime`.
+FrameAnimation {
     property real manualTime: -1
 
+    running: true
+
     function now(): real {
-        return manualTime >= 0 ? manualTime : Date.now();
+        return manualTime >= 0 ? manualTime : elapsedTime * 1000;
     }
 }

@@ -4,7 +4,6 @@ import QtQuick
 Rectangle {
     id: button
 
-    property Theme theme
     property string text
     property string shortcut
     property bool checkable: false
@@ -12,14 +11,25 @@ Rectangle {
     property real fontSize: 12
     signal clicked()
 
+    // The screen reader's press; the role's own "Press" action calls it, so
+    // the action is listed once.
+    function accessiblePressAction() {
+        clicked();
+    }
+
     implicitWidth: row.implicitWidth + 2 * fontSize
     implicitHeight: fontSize * 2.4
     radius: 4
-    color: mouse.pressed ? Qt.darker(theme.panel, 1.4)
-         : checked ? Qt.darker(theme.accent, 2.2)
-         : mouse.containsMouse ? Qt.lighter(theme.panel, 1.5) : theme.panel
-    border.color: checked ? theme.accent : theme.grid
-    border.width: 1
+    color: mouse.pressed ? Qt.darker(Theme.panel, 1.4)
+         : checked ? Qt.darker(Theme.accent, 2.2)
+         : mouse.containsMouse ? Qt.lighter(Theme.panel, 1.5) : Theme.panel
+    border.color: activeFocus || checked ? Theme.accent : Theme.grid
+    border.width: activeFocus ? 2 : 1
+
+    activeFocusOnTab: true
+    // Enter presses a focused button; Space keeps its meaning for the scene.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     Row {
         id: row
@@ -29,13 +39,13 @@ Rectangle {
         Text {
             id: label
             text: button.text
-            color: button.theme.text
+            color: Theme.text
             font.pixelSize: button.fontSize
         }
         Text {
             anchors.baseline: label.baseline
             text: button.shortcut
-            color: button.theme.dimText
+            color: Theme.dimText
             font.pixelSize: Math.round(button.fontSize * 0.8)
         }
     }
@@ -50,7 +60,8 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.description: "Shortcut: " + shortcut
+    Accessible.focusable: true
     Accessible.checkable: checkable
     Accessible.checked: checked
-    Accessible.onPressAction: clicked()
+    Accessible.pressed: checkable && checked
 }

@@ -1,18 +1,18 @@
 import QtQuick
 
-// One level meter: readout, over indicator, bar with peak marker, index.
+// One level meter: readout, over lamp, bar with peak marker, and its index.
+// The bank places the parts, so that every meter and the scale line up.
 Item {
     id: meter
 
-    required property Theme theme
-    required property Clock clock
     required property int index
-    // Geometry from the bank, so every meter and the scale line up.
-    property real trackTop
-    property real trackHeight
-    property real barX
-    property real barWidth
-    property real fontSize
+    required property Clock clock
+    property bool horizontal: false
+    property rect readoutRect
+    property rect lampRect
+    property rect trackRect
+    property rect labelRect
+    property real fontSize: 12
 
     property int level: 0
     property real peak: 0
@@ -28,13 +28,15 @@ Item {
     // What assistive technology reads; refreshed a few times a second.
     property int value: 0
     readonly property int from: 0
-    readonly property int to: 100
+    readonly property int to: Theme.full
     property string accessibleText: "Level 0, peak 0"
+
+    signal clearRequested()
 
     // level: the newest; highest: the most since the last update.
     function update(newLevel: int, highest: int, now: real) {
         level = newLevel;
-        if (highest >= 100)
+        if (highest >= Theme.full)
             over = true;
         const falling = now - heldSince - holdMs;
         const p = falling > 0 ? heldPeak - fallPerSecond * falling / 1000 : heldPeak;
@@ -59,81 +61,76 @@ Item {
         accessibleText = "Level " + level + ", peak " + Math.round(peak) + (over ? ", over" : "");
     }
 
+    activeFocusOnTab: true
+
     Text {
-        id: readout
         objectName: "readout"
-        width: parent.width
-        height: meter.fontSize * 1.3
-        horizontalAlignment: Text.AlignHCenter
+        x: meter.readoutRect.x
+        y: meter.readoutRect.y
+        width: meter.readoutRect.width
+        height: meter.readoutRect.height
+        horizontalAlignment: meter.horizontal ? Text.AlignRight : Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: meter.theme.text
+        color: Theme.text
         font.pixelSize: meter.fontSize
-        font.family: "DejaVu Sans Mono"
+        font.family: Theme.monoFamily
         textFormat: Text.PlainText
         text: meter.level
     }
 
     Rectangle {
-        id: overLamp
         objectName: "overLamp"
-        x: meter.barX
-        y: readout.height + Math.round(meter.fontSize * 0.25)
-        width: meter.barWidth
-        height: Math.max(4, Math.round(meter.fontSize * 0.45))
-        color: meter.over ? meter.theme.red : meter.theme.redDim
+        x: meter.lampRect.x
+        y: meter.lampRect.y
+        width: meter.lampRect.width
+        height: meter.lampRect.height
+        color: meter.over ? Theme.red : Theme.redDim
     }
 
-    Item {
-        id: track
-        x: meter.barX
-        y: meter.trackTop
-        width: meter.barWidth
-        height: meter.trackHeight
-
-        // Lit cells from the bottom up to the level, unlit ones above; the
-        // six parts never overlap, so nothing is painted twice.
-        readonly property real fill: Math.round(height * meter.level / 100)
-        readonly property real redEnd: Math.round(height * 0.11)
-        readonly property real amberEnd: Math.round(height * 0.31)
-        readonly property real litTop: height - fill
-
-        Rectangle { width: track.width; height: Math.max(0, Math.min(track.redEnd, track.litTop)); color: meter.theme.redDim }
-        Rectangle { y: track.redEnd; width: track.width; height: Math.max(0, Math.min(track.amberEnd, track.litTop) - y); color: meter.theme.amberDim }
-        Rectangle { y: track.amberEnd; width: track.width; height: Math.max(0, track.litTop - y); color: meter.theme.greenDim }
-        Rectangle { y: Math.min(track.litTop, track.redEnd); width: track.width; height: Math.max(0, track.redEnd - y); color: meter.theme.red }
-        Rectangle { y: Math.max(track.redEnd, Math.min(track.litTop, track.amberEnd)); width: track.width; height: Math.max(0, track.amberEnd - y); color: meter.theme.amber }
-        Rectangle { y: Math.max(track.amberEnd, track.litTop); width: track.width; height: track.height - y; color: meter.theme.green }
-
-        Rectangle {
-            id: peakMarker
-            objectName: "peakMarker"
-            visible: meter.peak > 0
-            width: parent.width
-            height: 2
-            y: Math.min(track.height - height, Math.round(track.height * (100 - meter.peak) / 100))
-            color: meter.peak >= 90 ? meter.theme.peakRed : meter.peak >= 70 ? meter.theme.peakAmber : meter.theme.peakGreen
-        }
+    Bar {
+        x: meter.trackRect.x
+        y: meter.trackRect.y
+        width: meter.trackRect.width
+        height: meter.trackRect.height
+        horizontal: meter.horizontal
+        level: meter.level
+        peak: meter.peak
     }
 
     Text {
-        id: label
         objectName: "label"
-        width: parent.width
-        y: track.y + track.height + Math.round(meter.fontSize * 0.2)
-        height: meter.fontSize * 1.3
-        horizontalAlignment: Text.AlignHCenter
+        x: meter.labelRect.x
+        y: meter.labelRect.y
+        width: meter.labelRect.width
+        height: meter.labelRect.height
+        horizontalAlignment: meter.horizontal ? Text.AlignLeft : Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: meter.theme.dimText
+        color: meter.activeFocus ? Theme.accent : Theme.dimText
         font.pixelSize: meter.fontSize
+        font.bold: meter.activeFocus
         text: meter.index
+    }
+
+    Rectangle {
+        objectName: "focusRing"
+        visible: meter.activeFocus
+        anchors.fill: parent
+        color: "transparent"
+        radius: 3
+        border.color: Theme.accent
+        border.width: 1
     }
 
     MouseArea {
         anchors.fill: parent
-        onClicked: meter.clear(meter.clock.now())
+        onClicked: meter.clearRequested()
     }
 
-    Accessible.role: Accessible.ProgressBar
+    // A slider role, read-only: on this toolkit it is the role that gives
+    // screen readers the level as a value (0 to 100).
+    Accessible.role: Accessible.Slider
+    Accessible.readOnly: true
+    Accessible.focusable: true
     Accessible.name: "Meter " + index
     Accessible.description: accessibleText
 }

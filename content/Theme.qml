@@ -1,7 +1,14 @@
+pragma Singleton
 import QtQuick
 
-// Colours shared by the scene's parts.
+// The bank's shape and colours, stated once; geometry and colour derive
+// from the thresholds, so the two never drift apart.
 QtObject {
+    readonly property int meterCount: 10
+    readonly property int full: 100
+    readonly property int amberFrom: 70
+    readonly property int redFrom: 90
+
     readonly property color background: "#101317"
     readonly property color panel: "#171b21"
     readonly property color grid: "#232932"
@@ -9,13 +16,22 @@ QtObject {
     readonly property color dimText: "#7f8995"
     readonly property color accent: "#4aa3ff"
 
-    readonly property color green: "#35d06a"
-    readonly property color amber: "#f4b43a"
+    // Lit zones differ in lightness as well as hue, so they stay apart
+    // without colour vision too.
+    readonly property color green: "#2a9d55"
+    readonly property color amber: "#ffc94d"
     readonly property color red: "#ff4b4b"
-    readonly property color greenDim: "#15301f"
+    readonly property color greenDim: "#12291b"
     readonly property color amberDim: "#3a2f15"
     readonly property color redDim: "#3d1a1a"
     readonly property color peakGreen: "#8ef0ae"
     readonly property color peakAmber: "#fbe0a6"
     readonly property color peakRed: "#ffb0b0"
+
+    readonly property string monoFamily: "DejaVu Sans Mono"
+
+    // Zone of a level: 0 green, 1 amber, 2 red.
+    function zone(level: real): int {
+        return level >= redFrom ? 2 : level >= amberFrom ? 1 : 0;
+    }
 }

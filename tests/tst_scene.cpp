@@ -3,6 +3,7 @@
 #include <QtQuickTest>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QWindow>
 
 // Stands in for audData: the same signal, and a count of freeze() calls.
 class StandInFeed : public QObject
@@ -43,33 +44,49 @@ private:
     int m_freezeCalls = 0;
 };
 
-// Stands in for mainWidget: records which slot the scene called.
+// Stands in for mainWidget: records which slot the scene called, and keeps
+// the window's title and visibility as the real window does.
 class StandInWindow : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QStringList calls MEMBER m_calls NOTIFY callsChanged)
+    Q_PROPERTY(QString title MEMBER m_title NOTIFY titleChanged)
+    Q_PROPERTY(int visibility MEMBER m_visibility NOTIFY visibilityChanged)
 
 public:
     Q_INVOKABLE void reset()
     {
         m_calls.clear();
+        m_title.clear();
+        m_visibility = QWindow::Windowed;
         emit callsChanged();
+        emit titleChanged();
+        emit visibilityChanged();
     }
 
 Q_SIGNALS:
     void callsChanged();
+    void titleChanged();
+    void visibilityChanged();
 
 public Q_SLOTS:
-    void minimizeWindow() { record(QStringLiteral("minimizeWindow")); }
-    void exitApplication() { record(QStringLiteral("exitApplication")); }
+    void minimizeWindow() { record(QStringLiteral("minimizeWindow"), QWindow::Minimized); }
+    void exitApplication() { record(QStringLiteral("exitApplication"), m_visibility); }
+    void showFullScreen() { record(QStringLiteral("showFullScreen"), QWindow::FullScreen); }
+    void showMaximized() { record(QStringLiteral("showMaximized"), QWindow::Maximized); }
+    void showNormal() { record(QStringLiteral("showNormal"), QWindow::Windowed); }
 
 private:
-    void record(const QString &call)
+    void record(const QString &call, int visibility)
     {
         m_calls.append(call);
+        m_visibility = visibility;
         emit callsChanged();
+        emit visibilityChanged();
     }
     QStringList m_calls;
+    QString m_title;
+    int m_visibility = QWindow::Windowed;
 };
 
 class Setup : public QObject

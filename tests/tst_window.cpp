@@ -57,6 +57,8 @@ private Q_SLOTS:
     void brokenSceneStillCloses();
     void backendFollowsTheChoice_data();
     void backendFollowsTheChoice();
+    void titleAndFullScreen();
+    void stripLayoutHasHorizontalBars();
 };
 
 void TestWindow::initTestCase()
@@ -188,6 +190,76 @@ void TestWindow::backendFollowsTheChoice()
     const QByteArray err = ostrel.standardError();
     QVERIFY2(err.contains(backend), err.constData());
     QVERIFY2(!err.contains("Warning:"), err.constData());
+}
+
+static bool fullScreen(const QString &window)
+{
+    return tool(QStringLiteral("xprop"), {"-id", window, "_NET_WM_STATE"}).contains("_NET_WM_STATE_FULLSCREEN");
+}
+
+void TestWindow::titleAndFullScreen()
+{
+    OstrelProcess ostrel(OstrelProcess::shippedScene);
+    ostrel.start();
+    QVERIFY(ostrel.waitForError("program starting"));
+    const QString window = windowOf(ostrel.process().processId());
+    QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
+    QTRY_COMPARE(tool(QStringLiteral("xdotool"), {"getwindowname", window}), QByteArray("Ostrel"));
+
+    tool(QStringLiteral("xdotool"), {"windowactivate", "--sync", window});
+    tool(QStringLiteral("xdotool"), {"key", "F11"});
+    QTRY_VERIFY(fullScreen(window));
+    const QByteArray screen = tool(QStringLiteral("xdotool"), {"getdisplaygeometry"});
+    QTRY_COMPARE(QByteArray::number(sizeOf(window).width()) + ' ' + QByteArray::number(sizeOf(window).height()), screen);
+
+    tool(QStringLiteral("xdotool"), {"key", "F11"});
+    QTRY_VERIFY(!fullScreen(window));
+    tool(QStringLiteral("xdotool"), {"key", "F11"});
+    QTRY_VERIFY(fullScreen(window));
+    // Escape leaves full screen first, and only then quits.
+    tool(QStringLiteral("xdotool"), {"key", "Escape"});
+    QTRY_VERIFY(!fullScreen(window));
+    QCOMPARE(ostrel.process().state(), QProcess::Running);
+    tool(QStringLiteral("xdotool"), {"key", "Escape"});
+    VERIFY_CLEAN_EXIT(ostrel);
+    QCOMPARE(ostrel.standardError(), startLine);
+}
+
+// Rows of the image that hold a run of `colour` at least `length` long.
+static int rowsWithRun(const QImage &image, QRgb colour, int length)
+{
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int run = 0, longest = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            run = (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff) ? run + 1 : 0;
+            longest = qMax(longest, run);
+        }
+        rows += longest >= length;
+    }
+    return rows;
+}
+
+void TestWindow::stripLayoutHasHorizontalBars()
+{
+    OstrelProcess ostrel(OstrelProcess::shippedScene);
+    ostrel.start();
+    QVERIFY(ostrel.waitForError("program starting"));
+    const QString window = windowOf(ostrel.process().processId());
+    QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
+    const QRgb green = qRgb(0x2a, 0x9d, 0x55);
+
+    QTest::qWait(500);
+    QCOMPARE(rowsWithRun(screenshot(window), green, 200), 0);
+
+    tool(QStringLiteral("xdotool"), {"windowsize", window, "1200", "240"});
+    QTRY_COMPARE(sizeOf(window), QSize(1200, 240));
+    QTest::qWait(500);
+    const QImage strip = screenshot(window);
+    // Bars of ten or more levels run hundreds of pixels across.
+    QVERIFY2(rowsWithRun(strip, green, 200) >= 10, "no horizontal bars in the strip");
+    tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
+    VERIFY_CLEAN_EXIT(ostrel);
 }
 
 QTEST_GUILESS_MAIN(TestWindow)

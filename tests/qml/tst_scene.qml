@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import "../../content"
 
 // The test case itself is invisible, so the scene is made in this item.
 Item {
@@ -169,11 +170,15 @@ Item {
                 { tag: "M", key: Qt.Key_M, call: "minimizeWindow", freezes: 0 },
                 { tag: "Escape", key: Qt.Key_Escape, call: "exitApplication", freezes: 0 },
                 { tag: "Q", key: Qt.Key_Q, call: "exitApplication", freezes: 0 },
-                { tag: "other key", key: Qt.Key_X, call: "", freezes: 0 }
+                { tag: "other key", key: Qt.Key_X, call: "", freezes: 0 },
+                { tag: "Space on a focused button", focus: "clearButton", key: Qt.Key_Space, call: "", freezes: 1 },
+                { tag: "Q on a focused meter", focus: 4, key: Qt.Key_Q, call: "exitApplication", freezes: 0 }
             ];
         }
 
         function test_shortcuts(data) {
+            if (data.focus !== undefined)
+                (typeof data.focus === "number" ? meter(data.focus) : childNamed(scene, data.focus)).forceActiveFocus();
             keyClick(data.key);
             compare(mainWidget.calls, data.call ? [data.call] : []);
             compare(audData.freezeCalls, data.freezes);
@@ -183,12 +188,20 @@ Item {
         function test_buttons_data() {
             return [
                 { tag: "Minimise", button: "minimiseButton", call: "minimizeWindow" },
-                { tag: "Exit", button: "exitButton", call: "exitApplication" }
+                { tag: "Exit", button: "exitButton", call: "exitApplication" },
+                { tag: "Minimise by Enter", button: "minimiseButton", call: "minimizeWindow", key: Qt.Key_Return },
+                { tag: "Exit by Enter", button: "exitButton", call: "exitApplication", key: Qt.Key_Enter }
             ];
         }
 
         function test_buttons(data) {
-            mouseClick(childNamed(scene, data.button));
+            const button = childNamed(scene, data.button);
+            if (data.key) {
+                button.forceActiveFocus();
+                keyClick(data.key);
+            } else {
+                mouseClick(button);
+            }
             compare(mainWidget.calls, [data.call]);
         }
 
@@ -209,6 +222,310 @@ Item {
             compare(meter(0).Accessible.name, "Meter 0");
         }
 
+        // --- faults found in review ---
+
+        function test_clearForgetsEarlierSets_data() {
+            return [
+                { tag: "all, by C", clear: "all" },
+                { tag: "one meter, by a click", clear: "click" }
+            ];
+        }
+
+        function test_clearForgetsEarlierSets(data) {
+            sendAt(1000, levels(10), "1");
+            keyClick(Qt.Key_Space);
+            audData.send([10, 100, 10, 10, 10, 10, 10, 10, 10, 10], "2");
+            audData.send(levels(20), "3");
+            if (data.clear === "all")
+                keyClick(Qt.Key_C);
+            else
+                mouseClick(meter(1));
+            audData.send(levels(30), "4");
+            keyClick(Qt.Key_Space);
+            compare(meter(1).level, 31, "the latest set");
+            verify(!meter(1).over, "no over from before the clear");
+            compare(meter(1).peak, 31, "no peak from before the clear");
+        }
+
+        function test_clockIsMonotonic() {
+            const clock = scene.clock;
+            clock.manualTime = -1;
+            // Time since the display started, never a wall-clock date.
+            const t0 = clock.now();
+            verify(t0 >= 0 && t0 < 3600 * 1000, "display time, not " + t0);
+            tryVerify(() => clock.now() > t0, 1000, "runs while shown");
+            scene.shown = false;
+            wait(50);
+            const t1 = clock.now();
+            wait(100);
+            compare(clock.now(), t1, "stands still while minimised");
+            scene.shown = true;
+            tryVerify(() => clock.now() > t1, 1000, "runs again when shown");
+        }
+
+        function test_rateAcrossTheIntRange_data() {
+            return [
+                { tag: "small", received: 0 },
+                { tag: "past 2^31", received: 2147483648 + 7 },
+                { tag: "past 2^32", received: 4294967296 + 7 }
+            ];
+        }
+
+        function test_rateAcrossTheIntRange(data) {
+            scene.feed.received = data.received;
+            scene.clock.manualTime = 1000;
+            scene.updateRate();
+            for (let k = 0; k < 5; ++k)
+                audData.send(levels(1), String(k));
+            scene.clock.manualTime = 2000;
+            scene.updateRate();
+            compare(scene.rate, 5);
+            compare(childNamed(scene, "rateText").text, "5.0");
+        }
+
+        function test_minimisedFoldsWithoutRefreshing() {
+            sendAt(1000, levels(10), "1");
+            scene.shown = false;
+            const value = meter(2).value;
+            verify(scene.clock.paused, "no per-frame refresh while minimised");
+            audData.send([10, 10, 100, 10, 10, 10, 10, 10, 10, 10], "2");
+            audData.send(levels(40), "3");
+            scene.refresh();
+            wait(600);
+            compare(meter(2).level, 12, "the display waits");
+            compare(meter(2).value, value, "and so does what a screen reader reads");
+            compare(childNamed(scene, "frameCount").text, "1");
+            scene.shown = true;
+            scene.refresh();
+            compare(meter(2).level, 42, "the latest set on restore");
+            verify(meter(2).over, "with the over that came meanwhile");
+            compare(meter(2).peak, 100, "and its peak");
+            compare(childNamed(scene, "frameCount").text, "3");
+        }
+
+        // --- zones and colour ---
+
+        // The colour of the topmost lit part of a meter's bar.
+        function topLitColour(m) {
+            let colour = null;
+            for (let z = 0; z < 3; ++z) {
+                const lit = childNamed(childNamed(m, "zone" + z), "lit");
+                if (lit.width > 0 && lit.height > 0)
+                    colour = lit.color;
+            }
+            return colour;
+        }
+
+        function test_zones_data() {
+            return [
+                { tag: "69", level: 69, lit: "green", peak: "peakGreen" },
+                { tag: "70", level: 70, lit: "amber", peak: "peakAmber" },
+                { tag: "89", level: 89, lit: "amber", peak: "peakAmber" },
+                { tag: "90", level: 90, lit: "red", peak: "peakRed" },
+                { tag: "100", level: 100, lit: "red", peak: "peakRed" }
+            ];
+        }
+
+        function test_zones(data) {
+            scene.height = 540; // 500 px of bar and more: one pixel per level at least
+            const values = [data.level, 0, 0, 0, 0, 0, 0, 0, 0, 0];
+            sendAt(1000, values, "1");
+            compare(topLitColour(meter(0)), Theme[data.lit]);
+            compare(childNamed(meter(0), "peakMarker").color, Theme[data.peak]);
+        }
+
+        function test_zoneEdgesOnEveryTrack() {
+            for (let i = 0; i < 10; ++i) {
+                const edges = findChildren(meter(i), "zoneEdge");
+                compare(edges.length, 2, "meter " + i);
+                for (const edge of edges)
+                    verify(edge.visible && edge.width >= 1 && edge.height >= 1);
+            }
+        }
+
+        function findChildren(item, name) {
+            let found = [];
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i];
+                if (child.objectName === name)
+                    found.push(child);
+                found = found.concat(findChildren(child, name));
+            }
+            return found;
+        }
+
+        // Relative luminance (WCAG 2.1), optionally after a colour-vision
+        // simulation (Machado, Oliveira and Fernandes 2009, severity 1.0).
+        readonly property var protan: [[0.152286, 1.052583, -0.204868], [0.114503, 0.786281, 0.099216], [-0.003882, -0.048116, 1.051998]]
+        readonly property var deutan: [[0.367322, 0.860646, -0.227968], [0.280085, 0.672501, 0.047413], [-0.011820, 0.042940, 0.968881]]
+
+        function luminance(c, matrix) {
+            const lin = (v) => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+            let rgb = [lin(c.r), lin(c.g), lin(c.b)];
+            if (matrix)
+                rgb = matrix.map(row => Math.min(1, Math.max(0, row[0] * rgb[0] + row[1] * rgb[1] + row[2] * rgb[2])));
+            return 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
+        }
+
+        function contrast(a, b, matrix) {
+            const la = luminance(a, matrix), lb = luminance(b, matrix);
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+        }
+
+        function test_zonesApartWithoutHue_data() {
+            const pairs = [["green", "amber"], ["amber", "red"]];
+            const visions = [["normal", null], ["deuteranopia", deutan], ["protanopia", protan]];
+            const rows = [];
+            for (const [a, b] of pairs)
+                for (const [vision, matrix] of visions)
+                    rows.push({ tag: a + "/" + b + ", " + vision, a: a, b: b, matrix: matrix });
+            return rows;
+        }
+
+        function test_zonesApartWithoutHue(data) {
+            const ratio = contrast(Theme[data.a], Theme[data.b], data.matrix);
+            verify(ratio >= 1.5, data.tag + ": " + ratio.toFixed(2));
+        }
+
+        function test_litColoursStandOut_data() {
+            return [
+                { tag: "green", lit: "green", unlit: "greenDim" },
+                { tag: "amber", lit: "amber", unlit: "amberDim" },
+                { tag: "red", lit: "red", unlit: "redDim" }
+            ];
+        }
+
+        function test_litColoursStandOut(data) {
+            const againstUnlit = contrast(Theme[data.lit], Theme[data.unlit]);
+            const againstPanel = contrast(Theme[data.lit], Theme.panel);
+            verify(againstUnlit >= 3, "against its unlit cells: " + againstUnlit.toFixed(2));
+            verify(againstPanel >= 3, "against the panel: " + againstPanel.toFixed(2));
+        }
+
+        // --- statistics ---
+
+        function compareStats(row, expected) {
+            fuzzyCompare(row.mean, expected[0], 1e-9, "mean");
+            compare(row.minimum, expected[1], "minimum");
+            compare(row.maximum, expected[2], "maximum");
+            compare(row.hundreds, expected[3], "count of 100s");
+        }
+
+        function test_statistics() {
+            keyClick(Qt.Key_S);
+            verify(childNamed(scene, "statsView").visible);
+            verify(!childNamed(scene, "bank").visible);
+            sendAt(1000, [10, 1, 1, 1, 1, 1, 1, 1, 1, 1], "1");
+            sendAt(1010, [100, 2, 2, 2, 2, 2, 2, 2, 2, 2], "2");
+            sendAt(1020, [40, 3, 3, 3, 3, 3, 3, 3, 3, 100], "3");
+            let s = scene.feed.statistics();
+            compare(s.sets, 3);
+            compareStats(s.meters[0], [50, 10, 100, 1]);
+            compareStats(s.meters[9], [103 / 3, 1, 100, 1]);
+            tryVerify(() => scene.statistics.sets === 3, 1000, "the view takes the statistics up");
+            compare(findChildren(scene, "stat_mean")[0].text, "50.0");
+            compare(findChildren(scene, "stat_hundreds")[9].text, "1");
+            compare(childNamed(scene, "statSets").text, "3 sets since the last clear");
+
+            keyClick(Qt.Key_Space);
+            audData.send(levels(60), "4");
+            wait(600);
+            compare(scene.statistics.sets, 3, "frozen, the view holds");
+            compare(scene.feed.statistics().sets, 4, "while the fold goes on");
+
+            keyClick(Qt.Key_C);
+            compare(scene.statistics.sets, 0, "C clears it, frozen or not");
+            audData.send(levels(5), "5");
+            keyClick(Qt.Key_Space);
+            s = scene.statistics;
+            compare(s.sets, 1);
+            compareStats(s.meters[0], [5, 5, 5, 0]);
+            keyClick(Qt.Key_S);
+            verify(childNamed(scene, "bank").visible);
+        }
+
+        // --- layout and window ---
+
+        function test_orientation_data() {
+            return [
+                { tag: "strip", w: 1600, h: 240, horizontal: true },
+                { tag: "default", w: 720, h: 440, horizontal: false },
+                { tag: "tall", w: 360, h: 900, horizontal: false }
+            ];
+        }
+
+        function test_orientation(data) {
+            scene.width = data.w;
+            scene.height = data.h;
+            compare(scene.horizontal, data.horizontal);
+            for (let i = 0; i < 10; ++i) {
+                const m = meter(i);
+                compare(m.width > m.height, data.horizontal, "meter " + i);
+                if (i > 0) {
+                    const prev = meter(i - 1);
+                    verify(data.horizontal ? m.y >= prev.y + prev.height : m.x >= prev.x + prev.width,
+                           "meters do not overlap");
+                }
+            }
+        }
+
+        function test_title() {
+            compare(mainWidget.title, "Ostrel");
+        }
+
+        function test_fullScreen_data() {
+            return [
+                { tag: "F11 twice", start: 2, keys: [Qt.Key_F11, Qt.Key_F11], calls: ["showFullScreen", "showNormal"] },
+                { tag: "F11 then Escape", start: 2, keys: [Qt.Key_F11, Qt.Key_Escape], calls: ["showFullScreen", "showNormal"] },
+                { tag: "Escape twice from full screen", start: 2, keys: [Qt.Key_F11, Qt.Key_Escape, Qt.Key_Escape],
+                  calls: ["showFullScreen", "showNormal", "exitApplication"] },
+                { tag: "maximised comes back", start: 4, keys: [Qt.Key_F11, Qt.Key_F11], calls: ["showFullScreen", "showMaximized"] },
+                { tag: "Q quits from full screen", start: 2, keys: [Qt.Key_F11, Qt.Key_Q], calls: ["showFullScreen", "exitApplication"] }
+            ];
+        }
+
+        function test_fullScreen(data) {
+            mainWidget.visibility = data.start;
+            for (const key of data.keys)
+                keyClick(key);
+            compare(mainWidget.calls, data.calls);
+        }
+
+        // --- keyboard and accessibility ---
+
+        function test_focus() {
+            verify(scene.activeFocus, "the scene has focus at start");
+            keyClick(Qt.Key_Tab);
+            verify(meter(0).activeFocus, "Tab reaches the first meter");
+            keyClick(Qt.Key_Tab);
+            verify(meter(1).activeFocus);
+            keyClick(Qt.Key_Backtab);
+            verify(meter(0).activeFocus, "Shift+Tab goes back");
+            verify(childNamed(meter(0), "focusRing").visible);
+            verify(!childNamed(meter(1), "focusRing").visible);
+            for (let k = 0; k < 10; ++k)
+                keyClick(Qt.Key_Tab);
+            verify(childNamed(scene, "freezeButton").activeFocus, "then the buttons");
+            keyClick(Qt.Key_3);
+            verify(meter(3).activeFocus, "3 reads meter 3");
+            keyClick(Qt.Key_0);
+            verify(meter(0).activeFocus);
+        }
+
+        function test_accessibleRoles() {
+            compare(meter(0).Accessible.role, Accessible.Slider);
+            verify(meter(0).Accessible.readOnly);
+            const badge = childNamed(scene, "frozenBadge");
+            verify(badge.Accessible.ignored, "hidden while not frozen");
+            keyClick(Qt.Key_Space);
+            verify(!badge.Accessible.ignored, "exposed while frozen");
+            const freeze = childNamed(scene, "freezeButton");
+            verify(freeze.Accessible.checked);
+            verify(freeze.Accessible.pressed);
+            freeze.accessiblePressAction();
+            verify(!scene.frozen, "the press action presses");
+        }
+
         function inside(item, outer) {
             const p = item.mapToItem(outer, 0, 0);
             return p.x >= -0.5 && p.y >= -0.5 && p.x + item.width <= outer.width + 0.5
@@ -221,6 +538,7 @@ Item {
                 { tag: "default", w: 720, h: 440 },
                 { tag: "narrow and tall", w: 360, h: 900 },
                 { tag: "wide and short", w: 1600, h: 240 },
+                { tag: "just short of a strip", w: 1199, h: 400 },
                 { tag: "full screen", w: 1920, h: 1080 },
                 { tag: "4K", w: 3840, h: 2160 }
             ];
@@ -256,7 +574,7 @@ Item {
             // Header: the title and badge stay clear of the counters on the right.
             const badge = childNamed(scene, "frozenBadge");
             const frame = childNamed(scene, "frameCount");
-            const right = frame.parent.parent;
+            const right = childNamed(scene, "counters");
             verify(badge.visible);
             verify(badge.mapToItem(header, badge.width, 0).x <= right.x, "badge clear of the counters");
             verify(childNamed(scene, "rateText").text === "100.0");

@@ -1,0 +1,77 @@
+import QtQuick
+
+// The fold: every set that arrives is taken in here, between two screen
+// frames or while the display is frozen or minimised, so nothing is lost.
+// Per meter it keeps the latest level, the highest since the display last
+// took it up, and the statistics since the last clear.
+QtObject {
+    readonly property int count: Theme.meterCount
+
+    property var levels: filled(0)
+    property var highest: filled(0)
+    property string frames: "0"
+    property bool fresh: false
+    // Sets ever received; a double, exact far beyond any run's length.
+    property real received: 0
+
+    property var sum: filled(0)
+    property var minimum: filled(Theme.full + 1)
+    property var maximum: filled(0)
+    property var hundreds: filled(0)
+    property real sets: 0
+
+    function filled(value: int): var {
+        return new Array(count).fill(value);
+    }
+
+    function take(values: var, totFrames: string) {
+        for (let i = 0; i < count; ++i) {
+            const v = +values[i];
+            levels[i] = v;
+            if (v > highest[i])
+                highest[i] = v;
+            sum[i] += v;
+            if (v < minimum[i])
+                minimum[i] = v;
+            if (v > maximum[i])
+                maximum[i] = v;
+            if (v >= Theme.full)
+                ++hundreds[i];
+        }
+        ++sets;
+        ++received;
+        frames = totFrames;
+        fresh = true;
+    }
+
+    // Forgets the highest of meter i (or of all), so that a clear is not
+    // undone by a set that came before it.
+    function forgetHighest(i: int) {
+        if (i < 0)
+            highest = filled(0);
+        else
+            highest[i] = 0;
+    }
+
+    function clearStatistics() {
+        sum = filled(0);
+        minimum = filled(Theme.full + 1);
+        maximum = filled(0);
+        hundreds = filled(0);
+        sets = 0;
+    }
+
+    // What the statistics view shows; a copy, so that it holds when frozen.
+    function statistics(): var {
+        const rows = [];
+        for (let i = 0; i < count; ++i) {
+            rows.push({
+                mean: sets > 0 ? sum[i] / sets : 0,
+                minimum: sets > 0 ? minimum[i] : 0,
+                maximum: maximum[i],
+                hundreds: hundreds[i]
+            });
+        }
+        return { meters: rows, sets: sets };
+    }
+}

@@ -1,0 +1,84 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// Per meter, since the last clear: mean, minimum, maximum and the count of
+// 100s, and how many sets that covers. `statistics` is a snapshot from the
+// feed, so the view holds while the display is frozen.
+Rectangle {
+    id: view
+
+    property var statistics: ({ meters: [], sets: 0 })
+    property real fontSize: 12
+
+    color: Theme.panel
+    radius: 4
+
+    readonly property var rows: [
+        { title: "mean", field: "mean", digits: 1 },
+        { title: "min", field: "minimum", digits: 0 },
+        { title: "max", field: "maximum", digits: 0 },
+        { title: "100s", field: "hundreds", digits: 0 }
+    ]
+    readonly property real headWidth: Math.round(fontSize * 3.2)
+    readonly property real cellWidth: Math.floor((width - headWidth - fontSize) / Theme.meterCount)
+    readonly property real cellHeight: Math.min(Math.round(fontSize * 2), Math.floor((height - fontSize) / (rows.length + 2)))
+    readonly property real cellFont: Math.max(9, Math.min(fontSize, Math.round(cellWidth * 0.3), Math.round(cellHeight * 0.7)))
+
+    Column {
+        x: Math.round(view.fontSize * 0.5)
+        y: Math.round(view.fontSize * 0.5)
+
+        Row {
+            Item { width: view.headWidth; height: view.cellHeight }
+            Repeater {
+                model: Theme.meterCount
+                Text {
+                    required property int index
+                    width: view.cellWidth; height: view.cellHeight
+                    horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
+                    text: index
+                    color: Theme.dimText
+                    font.pixelSize: view.cellFont
+                }
+            }
+        }
+        Repeater {
+            model: view.rows
+            Row {
+                id: statRow
+                required property var modelData
+                Text {
+                    width: view.headWidth; height: view.cellHeight
+                    verticalAlignment: Text.AlignVCenter
+                    text: statRow.modelData.title
+                    color: Theme.dimText
+                    font.pixelSize: view.cellFont
+                }
+                Repeater {
+                    model: view.statistics.meters
+                    Text {
+                        required property var modelData
+                        objectName: "stat_" + statRow.modelData.field
+                        width: view.cellWidth; height: view.cellHeight
+                        horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
+                        text: modelData[statRow.modelData.field].toFixed(statRow.modelData.digits)
+                        color: Theme.text
+                        font.pixelSize: view.cellFont
+                        font.family: Theme.monoFamily
+                    }
+                }
+            }
+        }
+        Text {
+            objectName: "statSets"
+            height: view.cellHeight
+            verticalAlignment: Text.AlignVCenter
+            text: view.statistics.sets + (view.statistics.sets === 1 ? " set" : " sets") + " since the last clear"
+            color: Theme.dimText
+            font.pixelSize: view.cellFont
+        }
+    }
+
+    Accessible.role: Accessible.Table
+    Accessible.name: "Statistics over " + statistics.sets + " sets"
+}
