@@ -27,8 +27,8 @@ Item {
 
     // What assistive technology reads; refreshed a few times a second.
     property int value: 0
-    readonly property int from: 0
-    readonly property int to: Theme.full
+    readonly property int minimumValue: 0
+    readonly property int maximumValue: Theme.full
     property string accessibleText: "Level 0, peak 0"
 
     signal clearRequested()
