@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Ostrel's benchmarks: whole-program CPU and memory against the stock qml
 runtime, feed rate and latency, tick cost, scene cost, start-up, frames per
 second, and a memory soak. Runs inside an X session (scripts/bench starts one).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feed rate and delivery latency around the real window and data object:
 // one observer stamps each emission on the sampling thread, another each
 // delivery on the GUI thread, beside the scene's own handler.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of one tick's work: formatting eleven numbers and one emission
 // into a receiver on another thread's queue.
 #include "auddata.h"

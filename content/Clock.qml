@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 import QtQuick
 
 // Monotonic milliseconds for everything that moves with time, and one

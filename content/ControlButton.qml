@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 import QtQuick
 
 // A flat push button with its keyboard shortcut shown beside the label.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 import QtQuick
 
 // The name, the frozen badge, the frame count and the feed rate.

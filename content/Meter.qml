@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 import QtQuick
 
 // One level meter: readout, over lamp, bar with peak marker, and its index.

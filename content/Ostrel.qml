@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 import QtQuick
 
 // Ostrel: ten level meters fed by `audData`, in a window owned by `mainWidget`.

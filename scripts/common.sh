@@ -1,17 +1,20 @@
-# Shared by the run and test commands: install what is missing, then build.
+# SPDX-License-Identifier: MIT
+# Shared by the commands in scripts/: install what is missing, then build.
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir="${OSTREL_BUILD_DIR:-$root/build}"
 
+# ensure_packages LIST...: the Debian packages named in the lists
+# (scripts/packages-run.txt, scripts/packages-test.txt).
 ensure_packages() {
     missing=""
-    for pkg in $(grep -v -e '^#' -e '^$' "$root/scripts/packages.txt"); do
+    for pkg in $(cat "$@" | grep -v -e '^#' -e '^$'); do
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' \
             || missing="$missing $pkg"
     done
     [ -z "$missing" ] && return 0
     if [ "$(id -u)" -ne 0 ]; then
-        echo "Missing packages. Install them as root with:" >&2
-        echo "  apt-get update && apt-get install -y --no-install-recommends$missing" >&2
+        echo "Missing packages. Install them with:" >&2
+        echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends$missing" >&2
         exit 1
     fi
     echo "Installing:$missing"

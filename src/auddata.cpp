@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "auddata.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef AUDDATA_H
 #define AUDDATA_H
 

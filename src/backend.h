@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef BACKEND_H
 #define BACKEND_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef MAINWIDGET_H
 #define MAINWIDGET_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ostrelprocess.h"
 
 #include <QDeadlineTimer>
@@ -19,9 +20,9 @@ OstrelProcess::OstrelProcess(const QString &fixture)
     m_env.remove(QStringLiteral("QT_LOGGING_RULES"));
     m_env.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
 
-    if (fixture == shippedScene) {
+    if (fixture == shippedScene || QDir::isAbsolutePath(fixture)) {
         QDir().mkpath(m_dir.filePath(QStringLiteral("content")));
-        const QDir content(QStringLiteral(OSTREL_CONTENT));
+        const QDir content(fixture == shippedScene ? QStringLiteral(OSTREL_CONTENT) : fixture);
         for (const QString &file : content.entryList(QDir::Files))
             QFile::copy(content.filePath(file), m_dir.filePath(QStringLiteral("content/") + file));
     } else if (!fixture.isEmpty()) {

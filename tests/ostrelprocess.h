@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef OSTRELPROCESS_H
 #define OSTRELPROCESS_H
 
@@ -17,7 +18,8 @@ class OstrelProcess
 {
 public:
     // fixture: a file name in tests/fixtures, shippedScene for the real
-    // content/ folder, or empty for no scene at all.
+    // content/ folder, the absolute path of another content/ folder, or
+    // empty for no scene at all.
     explicit OstrelProcess(const QString &fixture);
     static const QString shippedScene;
     ~OstrelProcess();

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """qmllint on the shipped scene: passes when the only findings are accesses
 to the two objects that the program gives the scene, which no linter can see."""
 import json

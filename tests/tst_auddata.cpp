@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The meter data object and its sampling thread.
 #include "auddata.h"
 #include "ostrelprocess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which OpenGL renderers count as drawing on the CPU.
 #include "backend.h"
 

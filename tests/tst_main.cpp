@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program entry and its message log, through the real binary.
 #include "ostrelprocess.h"
 

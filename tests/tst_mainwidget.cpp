@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main view, in process.
 #include "mainwidget.h"
 

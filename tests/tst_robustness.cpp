@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hostile scenes, odd arguments and closed doors, through the real binary.
 #include "ostrelprocess.h"
 

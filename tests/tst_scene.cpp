@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shipped scene, loaded by Qt Quick Test beside stand-ins for the two
 // context objects that the program gives it.
 #include <QtQuickTest>

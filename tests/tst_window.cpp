@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program in a real window, under X with a window manager.
 #include "ostrelprocess.h"
 
@@ -59,6 +60,8 @@ private Q_SLOTS:
     void backendFollowsTheChoice();
     void titleAndFullScreen();
     void stripLayoutHasHorizontalBars();
+    void examplesLoadAndReceiveSets_data();
+    void examplesLoadAndReceiveSets();
 };
 
 void TestWindow::initTestCase()
@@ -121,7 +124,7 @@ void TestWindow::brokenSceneStillCloses_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QByteArray>("warning");
     QTest::newRow("missing") << QString() << QByteArray("No such file or directory");
-    QTest::newRow("syntax error") << QStringLiteral("malformed.qml") << QByteArray("Expected token");
+    QTest::newRow("syntax error") << QStringLiteral("malformed.qml.txt") << QByteArray("Expected token");
     QTest::newRow("root not an item") << QStringLiteral("not_visual.qml") << QByteArray("derive from QQuickItem");
 }
 
@@ -260,6 +263,31 @@ void TestWindow::stripLayoutHasHorizontalBars()
     QVERIFY2(rowsWithRun(strip, green, 200) >= 10, "no horizontal bars in the strip");
     tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
     VERIFY_CLEAN_EXIT(ostrel);
+}
+
+void TestWindow::examplesLoadAndReceiveSets_data()
+{
+    QTest::addColumn<QString>("content");
+    const QDir examples(QStringLiteral(OSTREL_EXAMPLES));
+    for (const QString &name : examples.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        QTest::newRow(qPrintable(name)) << examples.filePath(name + QStringLiteral("/content"));
+}
+
+void TestWindow::examplesLoadAndReceiveSets()
+{
+    QFETCH(QString, content);
+    OstrelProcess ostrel(content);
+    ostrel.start();
+    QVERIFY(ostrel.waitForError("program starting"));
+    const QString window = windowOf(ostrel.process().processId());
+    QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
+    QTest::qWait(500);
+    const QImage a = screenshot(window);
+    QTest::qWait(300);
+    QVERIFY2(a != screenshot(window), "the scene shows fresh sets");
+    tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
+    VERIFY_CLEAN_EXIT(ostrel);
+    QCOMPARE(ostrel.standardError(), startLine);
 }
 
 QTEST_GUILESS_MAIN(TestWindow)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 import QtQuick
 
 // The least a scene can show of the feed: ten plain bars, same window size.

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+
+// The smallest useful scene: the frame count and the ten levels as text.
+Rectangle {
+    id: root
+    width: 480
+    height: 120
+    color: "black"
+
+    property string frames: "0"
+    property var levels: []
+
+    Connections {
+        target: audData
+        function onValuesChanged(Mtr0, Mtr1, Mtr2, Mtr3, Mtr4, Mtr5, Mtr6, Mtr7, Mtr8, Mtr9, totFrames) {
+            root.levels = [Mtr0, Mtr1, Mtr2, Mtr3, Mtr4, Mtr5, Mtr6, Mtr7, Mtr8, Mtr9];
+            root.frames = totFrames;
+        }
+    }
+
+    Text {
+        anchors.centerIn: parent
+        color: "white"
+        font.pixelSize: 20
+        text: "Frame " + root.frames + "\n" + root.levels.join("  ")
+    }
+
+    focus: true
+    Keys.onEscapePressed: mainWidget.exitApplication()
+}

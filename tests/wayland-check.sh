@@ -1,0 +1,29 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# The program as a native Wayland client of a headless weston: a fixture
+# scene minimises and quits; the program must exit with 0 and say nothing
+# beyond its start line.
+set -eu
+binary=$1
+fixture=$2
+scratch=$(mktemp -d)
+trap 'kill "$weston" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+mkdir -m 700 "$scratch/run"
+mkdir "$scratch/content"
+cp "$fixture" "$scratch/content/Ostrel.qml"
+
+XDG_RUNTIME_DIR="$scratch/run" weston --backend=headless-backend.so --socket=ostrel-test \
+    --idle-time=0 >"$scratch/weston.log" 2>&1 &
+weston=$!
+i=0
+while [ ! -S "$scratch/run/ostrel-test" ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i + 1)); done
+[ -S "$scratch/run/ostrel-test" ] || { echo "weston did not start"; cat "$scratch/weston.log"; exit 1; }
+
+cd "$scratch"
+rc=0
+env -u DISPLAY XDG_RUNTIME_DIR="$scratch/run" WAYLAND_DISPLAY=ostrel-test QT_QPA_PLATFORM=wayland \
+    timeout 30 "$binary" 2>"$scratch/stderr" || rc=$?
+printf 'Debug: program starting\n\n' >"$scratch/expected"
+[ "$rc" -eq 0 ] || { echo "exit status $rc"; cat "$scratch/stderr"; exit 1; }
+cmp -s "$scratch/expected" "$scratch/stderr" || { echo "unexpected output:"; cat "$scratch/stderr"; exit 1; }
+echo "wayland check passed"
