@@ -140,7 +140,8 @@ Rectangle {
     }
 
     Keys.onPressed: (event) => {
-        if (event.key >= Qt.Key_0 && event.key <= Qt.Key_9 && event.modifiers === Qt.NoModifier) {
+        // The digits of the main keys and of the keypad alike.
+        if (event.key >= Qt.Key_0 && event.key <= Qt.Key_9 && (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier) {
             if (!statsShown)
                 meters[event.key - Qt.Key_0].forceActiveFocus(Qt.ShortcutFocusReason);
             event.accepted = true;

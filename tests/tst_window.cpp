@@ -46,6 +46,24 @@ static QImage screenshot(const QString &window)
     return QImage::fromData(tool(QStringLiteral("import"), {"-window", window, "png:-"}), "PNG");
 }
 
+// Starts the program and waits for its window; empty if none appeared.
+static QString startWindowed(OstrelProcess &ostrel)
+{
+    ostrel.start();
+    if (!ostrel.waitForError("program starting"))
+        return {};
+    return windowOf(ostrel.process().processId());
+}
+
+// Whether what the window shows changes within a moment, once settled.
+static bool isLive(const QString &window)
+{
+    QTest::qWait(500);
+    const QImage a = screenshot(window);
+    QTest::qWait(300);
+    return !a.isNull() && a != screenshot(window);
+}
+
 class TestWindow : public QObject
 {
     Q_OBJECT
@@ -73,9 +91,7 @@ void TestWindow::initTestCase()
 void TestWindow::opensAtRootSizeAndFollowsResize()
 {
     OstrelProcess ostrel(QStringLiteral("window.qml"));
-    ostrel.start();
-    QVERIFY(ostrel.waitForError("program starting"));
-    const QString window = windowOf(ostrel.process().processId());
+    const QString window = startWindowed(ostrel);
     QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
     QTRY_COMPARE(sizeOf(window), QSize(333, 222));
 
@@ -91,9 +107,7 @@ void TestWindow::opensAtRootSizeAndFollowsResize()
 void TestWindow::shippedSceneMovesUntilFrozen()
 {
     OstrelProcess ostrel(OstrelProcess::shippedScene);
-    ostrel.start();
-    QVERIFY(ostrel.waitForError("program starting"));
-    const QString window = windowOf(ostrel.process().processId());
+    const QString window = startWindowed(ostrel);
     QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
     QTest::qWait(500);
 
@@ -177,16 +191,9 @@ void TestWindow::backendFollowsTheChoice()
     if (variable != QLatin1String("QT_QUICK_BACKEND") && qEnvironmentVariableIsSet("ASAN_OPTIONS"))
         ostrel.setEnv(QStringLiteral("ASAN_OPTIONS"), qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
     ostrel.setEnv(QStringLiteral("QSG_INFO"), QStringLiteral("1"));
-    ostrel.start();
-    QVERIFY(ostrel.waitForError("program starting"));
-    const QString window = windowOf(ostrel.process().processId());
+    const QString window = startWindowed(ostrel);
     QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
-    QTest::qWait(500);
-    const QImage a = screenshot(window);
-    QTest::qWait(300);
-    const QImage b = screenshot(window);
-    QVERIFY(!a.isNull());
-    QVERIFY2(a != b, "the display is live");
+    QVERIFY2(isLive(window), "the display is live");
 
     tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
     VERIFY_CLEAN_EXIT(ostrel);
@@ -203,9 +210,7 @@ static bool fullScreen(const QString &window)
 void TestWindow::titleAndFullScreen()
 {
     OstrelProcess ostrel(OstrelProcess::shippedScene);
-    ostrel.start();
-    QVERIFY(ostrel.waitForError("program starting"));
-    const QString window = windowOf(ostrel.process().processId());
+    const QString window = startWindowed(ostrel);
     QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
     QTRY_COMPARE(tool(QStringLiteral("xdotool"), {"getwindowname", window}), QByteArray("Ostrel"));
 
@@ -246,9 +251,7 @@ static int rowsWithRun(const QImage &image, QRgb colour, int length)
 void TestWindow::stripLayoutHasHorizontalBars()
 {
     OstrelProcess ostrel(OstrelProcess::shippedScene);
-    ostrel.start();
-    QVERIFY(ostrel.waitForError("program starting"));
-    const QString window = windowOf(ostrel.process().processId());
+    const QString window = startWindowed(ostrel);
     QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
     const QRgb green = qRgb(0x2a, 0x9d, 0x55);
 
@@ -277,14 +280,9 @@ void TestWindow::examplesLoadAndReceiveSets()
 {
     QFETCH(QString, content);
     OstrelProcess ostrel(content);
-    ostrel.start();
-    QVERIFY(ostrel.waitForError("program starting"));
-    const QString window = windowOf(ostrel.process().processId());
+    const QString window = startWindowed(ostrel);
     QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
-    QTest::qWait(500);
-    const QImage a = screenshot(window);
-    QTest::qWait(300);
-    QVERIFY2(a != screenshot(window), "the scene shows fresh sets");
+    QVERIFY2(isLive(window), "the scene shows fresh sets");
     tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
     VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(ostrel.standardError(), startLine);

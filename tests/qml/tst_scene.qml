@@ -509,8 +509,12 @@ Item {
             verify(childNamed(scene, "freezeButton").activeFocus, "then the buttons");
             keyClick(Qt.Key_3);
             verify(meter(3).activeFocus, "3 reads meter 3");
+            keyClick(Qt.Key_7, Qt.KeypadModifier);
+            verify(meter(7).activeFocus, "and so do the keypad's digits");
             keyClick(Qt.Key_0);
             verify(meter(0).activeFocus);
+            keyClick(Qt.Key_5, Qt.ControlModifier);
+            verify(meter(0).activeFocus, "Ctrl+5 is not a digit");
         }
 
         function test_accessibleRoles() {
