@@ -258,6 +258,7 @@ def main():
     args = ap.parse_args()
     if args.smoke:
         args.runs, args.seconds, args.soak_minutes = 1, 1.0, 0.1
+    args.build = os.path.abspath(args.build)
     out_dir = args.out or os.path.join(args.build, "bench-results")
 
     work = tempfile.mkdtemp(prefix="ostrel-bench-")

@@ -24,7 +24,9 @@ Rectangle {
     readonly property bool live: shown && !frozen
     property string frames: "0"
     property real rate: 0
-    property var statistics: feed.statistics()
+    // A snapshot that the statistics view shows, taken a few times a second
+    // while it is open; never a binding, which would run on every set.
+    property var statistics: ({ meters: [], sets: 0 })
     readonly property alias meters: bank.meters
 
     // A strip much wider than tall gets horizontal bars.
@@ -110,7 +112,10 @@ Rectangle {
             mainWidget.exitApplication();
     }
 
-    Component.onCompleted: mainWidget.title = "Ostrel"
+    Component.onCompleted: {
+        mainWidget.title = "Ostrel";
+        statistics = feed.statistics();
+    }
 
     Connections {
         target: audData

@@ -413,6 +413,10 @@ Item {
         }
 
         function test_statistics() {
+            audData.send(levels(1), "0");
+            wait(300);
+            compare(scene.statistics.sets, 0, "no snapshot per set while the view is closed");
+            keyClick(Qt.Key_C);
             keyClick(Qt.Key_S);
             verify(childNamed(scene, "statsView").visible);
             verify(!childNamed(scene, "bank").visible);
