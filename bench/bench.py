@@ -197,6 +197,8 @@ def svg_lines(series, title, xlabel, ylabel, path):
     x0, x1 = min(xs), max(xs) if max(xs) > min(xs) else min(xs) + 1
     pad = max((max(ys) - min(ys)) * 0.1, abs(max(ys)) * 0.01, 1e-3)
     y0, y1 = min(ys) - pad, max(ys) + pad
+    if min(ys) >= 0:
+        y0 = max(0.0, y0)
 
     def px(x):
         return left + (x - x0) / (x1 - x0) * (w - left - right)
@@ -220,6 +222,10 @@ def svg_lines(series, title, xlabel, ylabel, path):
         d = " ".join(f"{px(x):.1f},{py(y):.1f}" for x, y in pts)
         style = f' stroke-dasharray="{dash}"' if dash else ""
         parts.append(f'<polyline fill="none" stroke="{colour}" stroke-width="1.5"{style} points="{d}"/>')
+        # Markers of their own size, so that lines that coincide both show.
+        if len(pts) <= 12:
+            parts += [f'<circle cx="{px(x):.1f}" cy="{py(y):.1f}" r="{5 - 1.5 * (n % 2)}" fill="none" stroke="{colour}"/>'
+                      for x, y in pts]
         parts.append(f'<text x="{w - right - 4}" y="{top + 14 * (n + 1)}" text-anchor="end" fill="{colour}">{label}</text>')
     parts.append("</svg>")
     with open(path, "w") as f:
@@ -402,7 +408,8 @@ def main():
                     pts = [(w * h / 1e6, cpu[config, (w, h), "running"][program] / args.seconds)
                            for w, h in sizes]
                     series.append((f"{program}, {config}", colour, pts, dash))
-            svg_lines(series, "CPU against window size, running", "window megapixels", "cores",
+            svg_lines(series, "CPU against window size (defaults: ostrel software, qml runtime OpenGL)",
+                      "window megapixels", "cores",
                       os.path.join(out_dir, "cpu-size.svg"))
             plots.append("![CPU against window size](cpu-size.svg)")
         with open(os.path.join(out_dir, "benchmark-figures.md"), "w") as f:
