@@ -7,7 +7,6 @@ Item {
     id: meter
 
     required property int index
-    required property Clock clock
     property bool horizontal: false
     property rect readoutRect
     property rect lampRect

@@ -7,7 +7,6 @@ import QtQuick
 Item {
     id: bank
 
-    required property Clock clock
     property bool horizontal: false
     property real fontSize: 12
     // The meters, Mtr0 first, filled in as they are made.
@@ -58,7 +57,6 @@ Item {
         onItemAdded: (index, item) => bank.meters[index] = item
         Meter {
             id: meter
-            clock: bank.clock
             horizontal: bank.horizontal
             fontSize: bank.meterFont
             x: bank.horizontal ? 0 : bank.scaleWidth + index * bank.columnWidth

@@ -201,7 +201,6 @@ Rectangle {
         y: header.y + header.height + Math.round(scene.margin * 0.6)
         width: scene.width - 2 * scene.margin
         height: footer.y - y - Math.round(scene.margin * 0.6)
-        clock: scene.clock
         horizontal: scene.horizontal
         fontSize: scene.fontSize
         onClearRequested: (index) => scene.clearMeter(index)
