@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The controls, and the shortcuts when there is room.
@@ -65,14 +66,26 @@ Item {
         }
     }
 
-    Text {
-        objectName: "shortcutHint"
+    // The shortcuts that no button shows: all of them when there is room,
+    // else the one most asked for.
+    component Hint: Text {
+        required property string full
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        visible: controls.width + implicitWidth + footer.fontSize * 2 <= footer.width
-        text: "0–9 read a meter · F11 full screen · Esc leaves full screen, or quits · click a meter to clear it"
+        text: full
         color: Theme.dimText
         font.pixelSize: Math.max(9, Math.round(footer.fontSize * 0.85))
         Accessible.ignored: true
+    }
+    Hint {
+        id: longHint
+        objectName: "shortcutHint"
+        full: "0–9 read a meter · F11 full screen · Esc leaves full screen, or quits · click a meter to clear it"
+        visible: controls.width + implicitWidth + footer.fontSize * 2 <= footer.width
+    }
+    Hint {
+        objectName: "shortcutHintShort"
+        full: "F11 full screen"
+        visible: !longHint.visible && controls.width + implicitWidth + footer.fontSize * 2 <= footer.width
     }
 }

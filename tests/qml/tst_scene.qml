@@ -592,10 +592,15 @@ Item {
                 const button = childNamed(scene, name);
                 verify(inside(button, footer), name);
             }
-            const hint = childNamed(scene, "shortcutHint");
-            if (hint.visible)
-                verify(childNamed(scene, "exitButton").mapToItem(footer, 0, 0).x + childNamed(scene, "exitButton").width
-                       <= hint.x, "hint clear of the buttons");
+            const exit = childNamed(scene, "exitButton");
+            for (const name of ["shortcutHint", "shortcutHintShort"]) {
+                const hint = childNamed(scene, name);
+                if (hint.visible)
+                    verify(exit.mapToItem(footer, 0, 0).x + exit.width <= hint.x, name + " clear of the buttons");
+            }
+            if (data.w >= 720)
+                verify(childNamed(scene, "shortcutHint").visible || childNamed(scene, "shortcutHintShort").visible,
+                       "a hint at the default size and up");
         }
     }
 }
