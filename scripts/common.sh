@@ -2,9 +2,11 @@
 # Shared by the commands in scripts/: install what is missing, then build.
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir="${OSTREL_BUILD_DIR:-$root/build}"
+# What running needs, and what testing, benchmarks and packaging add.
+run_packages="$root/scripts/packages-run.txt"
+test_packages="$root/scripts/packages-test.txt"
 
-# ensure_packages LIST...: the Debian packages named in the lists
-# (scripts/packages-run.txt, scripts/packages-test.txt).
+# ensure_packages LIST...: the Debian packages named in the lists.
 ensure_packages() {
     missing=""
     for pkg in $(cat "$@" | grep -v -e '^#' -e '^$'); do

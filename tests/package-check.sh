@@ -15,8 +15,10 @@ case "$(basename "$deb")" in
     *) echo "unexpected package name: $deb"; exit 1 ;;
 esac
 
-lintian --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges' || true
-lintian --fail-on error "$deb" >/dev/null 2>&1 || { echo "lintian reports errors"; exit 1; }
+rc=0
+lintian --fail-on error "$deb" >"$scratch/lintian" 2>&1 || rc=$?
+grep -v 'running with root privileges' "$scratch/lintian" || true
+[ "$rc" -eq 0 ] || { echo "lintian reports errors"; exit 1; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
 recommends=$(dpkg-deb -f "$deb" Recommends)
@@ -36,16 +38,6 @@ for file in usr/bin/ostrel usr/share/ostrel/content/Ostrel.qml usr/share/ostrel/
             usr/share/doc/ostrel/copyright; do
     test -e "$scratch/root/$file" || { echo "missing from the package: $file"; exit 1; }
 done
-entry="$scratch/root/usr/share/applications/org.ostrel.Ostrel.desktop"
-desktop-file-validate "$entry"
-dir=$(sed -n 's/^Path=//p' "$entry")
-bin=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$entry")
-[ "$dir" = /usr/share/ostrel ] && [ "$bin" = /usr/bin/ostrel ] || { echo "entry: Path=$dir Exec=$bin"; exit 1; }
-
-cd "$scratch/root$dir"
-rc=0
-QT_QPA_PLATFORM=offscreen timeout 3 "$scratch/root$bin" 2>"$scratch/stderr" || rc=$?
-printf 'Debug: program starting\n\n' >"$scratch/expected"
-cmp -s "$scratch/expected" "$scratch/stderr" || { echo "unexpected output:"; cat "$scratch/stderr"; exit 1; }
-[ "$rc" -eq 124 ] || { echo "exited early with $rc"; exit 1; }
+"$(dirname "$0")/start-from-entry.sh" "$scratch/root/usr/share/applications/org.ostrel.Ostrel.desktop" \
+    /usr/share/ostrel /usr/bin/ostrel "$scratch/root"
 echo "package check passed: $deb"

@@ -217,8 +217,9 @@ void TestWindow::titleAndFullScreen()
     tool(QStringLiteral("xdotool"), {"windowactivate", "--sync", window});
     tool(QStringLiteral("xdotool"), {"key", "F11"});
     QTRY_VERIFY(fullScreen(window));
-    const QByteArray screen = tool(QStringLiteral("xdotool"), {"getdisplaygeometry"});
-    QTRY_COMPARE(QByteArray::number(sizeOf(window).width()) + ' ' + QByteArray::number(sizeOf(window).height()), screen);
+    const QList<QByteArray> screen = tool(QStringLiteral("xdotool"), {"getdisplaygeometry"}).split(' ');
+    QCOMPARE(screen.size(), 2);
+    QTRY_COMPARE(sizeOf(window), QSize(screen[0].toInt(), screen[1].toInt()));
 
     tool(QStringLiteral("xdotool"), {"key", "F11"});
     QTRY_VERIFY(!fullScreen(window));
