@@ -16,7 +16,11 @@ bool isSoftwareRasterizer(QStringView glRenderer)
         QStringLiteral("\\b(llvmpipe|softpipe|software rasterizer|swiftshader|warp|"
                        "microsoft basic render driver|gdi generic)\\b"),
         QRegularExpression::CaseInsensitiveOption);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    return software.matchView(glRenderer).hasMatch();
+#else
     return software.match(glRenderer).hasMatch();
+#endif
 }
 
 void chooseSceneGraphBackend()
@@ -25,13 +29,22 @@ void chooseSceneGraphBackend()
         return;
 
     QOpenGLContext context;
-    if (!context.create())
-        return;
     QOffscreenSurface surface;
-    surface.setFormat(context.format());
-    surface.create();
-    if (!context.makeCurrent(&surface))
+    bool current = context.create();
+    if (current) {
+        surface.setFormat(context.format());
+        surface.create();
+        current = context.makeCurrent(&surface);
+    }
+    if (!current) {
+        // No usable OpenGL (no driver, or an X server without GLX): where
+        // the toolkit would use OpenGL it would abort, so draw on the CPU.
+        // Elsewhere it picks Direct3D or Metal, which this probe cannot judge.
+#if !defined(Q_OS_WIN) && !defined(Q_OS_DARWIN)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+#endif
         return;
+    }
     const auto *renderer = reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
     const bool software = renderer && isSoftwareRasterizer(QString::fromLatin1(renderer));
     context.doneCurrent();

@@ -10,9 +10,10 @@ bool isSoftwareRasterizer(QStringView glRenderer);
 
 // Picks Qt Quick's software scene graph when the OpenGL that the toolkit
 // would use is itself a CPU rasteriser, where it costs a fraction of the
-// OpenGL path. Leaves everything alone when the user chose a backend, when
-// a real GPU is there, or when no OpenGL context can be made. Call once,
-// after the application object exists and before any Qt Quick window.
+// OpenGL path, or when no OpenGL context can be made at all. Leaves
+// everything alone when the user chose a backend or a real GPU is there.
+// Call once, after the application object exists and before any Qt Quick
+// window.
 void chooseSceneGraphBackend();
 
 #endif // BACKEND_H
