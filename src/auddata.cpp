@@ -81,6 +81,9 @@ audData::~audData()
     watcher->requestInterruption();
     watcher->wait();
     HANDSHAKE_ACQUIRE(watcher);
+    // Nothing reads it from here on; a stale pointer would only hide a fault.
+    if (audDataInstance == this)
+        audDataInstance = nullptr;
 }
 
 void audData::publishValues(const QString &Mtr0, const QString &Mtr1, const QString &Mtr2,
