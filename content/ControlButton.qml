@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 
-// A flat push button with its keyboard shortcut shown beside the label.
+// A flat push button, or a toggle with `checkable`, with its keyboard
+// shortcut beside the label where there is room. The label shrinks rather
+// than being cut off in a narrow window.
 Rectangle {
     id: button
 
     property string text
+    property string accessibleName: text
     property string shortcut
     property bool checkable: false
     property bool checked: false
@@ -17,6 +20,9 @@ Rectangle {
     function accessiblePressAction() {
         clicked();
     }
+
+    readonly property real padding: Math.max(3, Math.round(fontSize * 0.5))
+    readonly property bool roomForShortcut: label.implicitWidth + row.spacing + hint.implicitWidth + 2 * padding <= width
 
     implicitWidth: row.implicitWidth + 2 * fontSize
     implicitHeight: fontSize * 2.4
@@ -39,15 +45,23 @@ Rectangle {
 
         Text {
             id: label
+            objectName: "label"
+            width: Math.min(implicitWidth, button.width - 2 * button.padding)
             text: button.text
             color: Theme.text
             font.pixelSize: button.fontSize
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 7
+            Accessible.ignored: true
         }
         Text {
+            id: hint
+            visible: button.roomForShortcut
             anchors.baseline: label.baseline
             text: button.shortcut
             color: Theme.dimText
             font.pixelSize: Math.round(button.fontSize * 0.8)
+            Accessible.ignored: true
         }
     }
 
@@ -58,11 +72,11 @@ Rectangle {
         onClicked: button.clicked()
     }
 
-    Accessible.role: Accessible.Button
-    Accessible.name: text
+    // A toggle keeps its name; its checked state says whether it is on.
+    Accessible.role: checkable ? Accessible.CheckBox : Accessible.Button
+    Accessible.name: accessibleName
     Accessible.description: "Shortcut: " + shortcut
     Accessible.focusable: true
     Accessible.checkable: checkable
     Accessible.checked: checked
-    Accessible.pressed: checkable && checked
 }

@@ -10,11 +10,17 @@ Item {
     property bool frozen: false
     property bool statsShown: false
 
-    signal freezeClicked()
-    signal clearClicked()
-    signal statsClicked()
-    signal minimiseClicked()
-    signal exitClicked()
+    // name: "freeze", "clear", "stats", "minimise" or "exit".
+    signal triggered(string name)
+
+    // `toggle` names the footer property that a toggle button shows checked.
+    readonly property var buttons: [
+        { name: "freeze", text: "Freeze", spoken: "Freeze", shortcut: "Space", toggle: "frozen" },
+        { name: "clear", text: "Clear", spoken: "Clear peaks", shortcut: "C", toggle: "" },
+        { name: "stats", text: "Stats", spoken: "Statistics", shortcut: "S", toggle: "statsShown" },
+        { name: "minimise", text: "Minimise", spoken: "Minimise", shortcut: "M", toggle: "" },
+        { name: "exit", text: "Exit", spoken: "Exit", shortcut: "Q", toggle: "" }
+    ]
 
     height: Math.max(26, Math.round(fontSize * 2.6))
 
@@ -22,47 +28,24 @@ Item {
         id: controls
         height: parent.height
         spacing: Math.round(footer.fontSize * 0.6)
-        readonly property int count: 5
-        readonly property real buttonWidth: Math.min(Math.round(footer.fontSize * 8), (footer.width - (count - 1) * spacing) / count)
+        readonly property int count: footer.buttons.length
+        readonly property real buttonWidth: Math.min(Math.round(footer.fontSize * 8), Math.floor((footer.width - (count - 1) * spacing) / count))
 
-        ControlButton {
-            objectName: "freezeButton"
-            width: controls.buttonWidth; height: parent.height; fontSize: footer.fontSize
-            text: footer.frozen ? "Resume" : "Freeze"
-            shortcut: "Space"
-            checkable: true
-            checked: footer.frozen
-            onClicked: footer.freezeClicked()
-        }
-        ControlButton {
-            objectName: "clearButton"
-            width: controls.buttonWidth; height: parent.height; fontSize: footer.fontSize
-            text: "Clear"
-            shortcut: "C"
-            onClicked: footer.clearClicked()
-        }
-        ControlButton {
-            objectName: "statsButton"
-            width: controls.buttonWidth; height: parent.height; fontSize: footer.fontSize
-            text: "Stats"
-            shortcut: "S"
-            checkable: true
-            checked: footer.statsShown
-            onClicked: footer.statsClicked()
-        }
-        ControlButton {
-            objectName: "minimiseButton"
-            width: controls.buttonWidth; height: parent.height; fontSize: footer.fontSize
-            text: "Minimise"
-            shortcut: "M"
-            onClicked: footer.minimiseClicked()
-        }
-        ControlButton {
-            objectName: "exitButton"
-            width: controls.buttonWidth; height: parent.height; fontSize: footer.fontSize
-            text: "Exit"
-            shortcut: "Q"
-            onClicked: footer.exitClicked()
+        Repeater {
+            model: footer.buttons
+            ControlButton {
+                required property var modelData
+                objectName: modelData.name + "Button"
+                width: controls.buttonWidth
+                height: controls.height
+                fontSize: footer.fontSize
+                text: modelData.text
+                accessibleName: modelData.spoken
+                shortcut: modelData.shortcut
+                checkable: modelData.toggle !== ""
+                checked: checkable && footer[modelData.toggle]
+                onClicked: footer.triggered(modelData.name)
+            }
         }
     }
 

@@ -8,6 +8,9 @@ Item {
     property real fontSize: 12
     property bool frozen: false
     property string frames: "0"
+    // What a screen reader reads as the frame count, refreshed about once
+    // a second rather than with every set.
+    property string spokenFrames: "0"
     property real rate: 0
 
     height: Math.round(fontSize * 1.8)
@@ -57,6 +60,7 @@ Item {
         Row {
             spacing: header.fontSize * 0.4
             Text { text: "Frame"; color: Theme.dimText; font.pixelSize: header.fontSize; Accessible.ignored: true }
+            // Drawn from `frames`; exposed from `spokenFrames` by the item below.
             Text {
                 objectName: "frameCount"
                 text: header.frames
@@ -64,8 +68,13 @@ Item {
                 color: Theme.text
                 font.pixelSize: header.fontSize
                 font.family: Theme.monoFamily
-                Accessible.role: Accessible.StaticText
-                Accessible.name: "Frame " + text
+                Accessible.ignored: true
+                Item {
+                    objectName: "spokenFrameCount"
+                    anchors.fill: parent
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: "Frame " + header.spokenFrames
+                }
             }
         }
         Row {

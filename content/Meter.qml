@@ -25,7 +25,12 @@ Item {
     property real heldPeak: 0
     property real heldSince: 0
 
-    // What assistive technology reads; refreshed a few times a second.
+    // Whether the display runs (not frozen, not hidden); frozen is said too.
+    property bool live: true
+    property bool frozen: false
+
+    // What assistive technology reads. Only the focused meter refreshes it,
+    // and at most every 2 s, so that a screen reader is not flooded.
     property int value: 0
     readonly property int minimumValue: 0
     readonly property int maximumValue: Theme.full
@@ -33,8 +38,8 @@ Item {
 
     signal clearRequested()
 
-    // level: the newest; highest: the most since the last update.
-    function update(newLevel: int, highest: int, now: real) {
+    // level: the newest; highest: the most since the last call.
+    function display(newLevel: int, highest: int, now: real) {
         level = newLevel;
         if (highest >= Theme.full)
             over = true;
@@ -58,7 +63,18 @@ Item {
 
     function refreshAccessible() {
         value = level;
-        accessibleText = "Level " + level + ", peak " + Math.round(peak) + (over ? ", over" : "");
+        accessibleText = "Level " + level + ", peak " + Math.round(peak) + (over ? ", over" : "")
+            + (frozen ? ", frozen" : "");
+    }
+
+    onActiveFocusChanged: if (activeFocus) refreshAccessible()
+    onFrozenChanged: if (activeFocus) refreshAccessible()
+
+    Timer {
+        interval: 2000
+        repeat: true
+        running: meter.activeFocus && meter.live
+        onTriggered: meter.refreshAccessible()
     }
 
     activeFocusOnTab: true
@@ -76,6 +92,7 @@ Item {
         font.family: Theme.monoFamily
         textFormat: Text.PlainText
         text: meter.level
+        Accessible.ignored: true
     }
 
     Rectangle {
@@ -109,6 +126,7 @@ Item {
         font.pixelSize: meter.fontSize
         font.bold: meter.activeFocus
         text: meter.index
+        Accessible.ignored: true
     }
 
     Rectangle {

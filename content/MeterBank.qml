@@ -9,12 +9,17 @@ Item {
 
     property bool horizontal: false
     property real fontSize: 12
-    // The meters, Mtr0 first, filled in as they are made.
-    property var meters: []
+    property bool live: true
+    property bool frozen: false
 
     signal clearRequested(int index)
 
     readonly property int count: Theme.meterCount
+
+    // Meter i, Mtr0 first.
+    function meter(i: int): Meter {
+        return meters.itemAt(i) as Meter;
+    }
 
     // Vertical: columns, with the scale in a strip on the left.
     readonly property real scaleWidth: Math.round(fontSize * 2.4)
@@ -53,11 +58,13 @@ Item {
     }
 
     Repeater {
+        id: meters
         model: bank.count
-        onItemAdded: (index, item) => bank.meters[index] = item
         Meter {
             id: meter
             horizontal: bank.horizontal
+            live: bank.live && bank.visible
+            frozen: bank.frozen
             fontSize: bank.meterFont
             x: bank.horizontal ? 0 : bank.scaleWidth + index * bank.columnWidth
             y: bank.horizontal ? index * bank.rowHeight : 0

@@ -14,7 +14,7 @@ Rectangle {
         paused: !scene.live
         onTriggered: scene.refresh()
     }
-    readonly property Feed feed: Feed {}
+    readonly property Fold fold: Fold {}
 
     property bool frozen: false
     property bool statsShown: false
@@ -24,10 +24,12 @@ Rectangle {
     readonly property bool live: shown && !frozen
     property string frames: "0"
     property real rate: 0
-    // A snapshot that the statistics view shows, taken a few times a second
-    // while it is open; never a binding, which would run on every set.
+    // A snapshot that the statistics view shows: taken when the view opens,
+    // when the display freezes, and a few times a second while the view is
+    // open and live; never a binding, which would run on every set.
     property var statistics: ({ meters: [], sets: 0 })
-    readonly property alias meters: bank.meters
+    // What had the focus before the statistics view took it.
+    property Item focusBeforeStats: null
 
     // A strip much wider than tall gets horizontal bars.
     readonly property bool horizontal: width >= 3 * height
@@ -37,59 +39,106 @@ Rectangle {
     readonly property real margin: Math.max(8, Math.round(14 * unit))
     readonly property real fontSize: Math.max(10, Math.round(13 * unit))
 
-    // Takes up what the feed folded since the last frame.
+    // Below this the labels would no longer fit.
+    readonly property size minimumSize: Qt.size(360, 240)
+
+    // Meter i, Mtr0 first.
+    function meter(i: int): Meter {
+        return bank.meter(i);
+    }
+
+    // Takes up what the fold gathered since the last frame.
     function refresh() {
-        if (!live || !feed.fresh)
+        if (!live || !fold.fresh)
             return;
         const now = clock.now();
-        const m = meters;
-        for (let i = 0; i < m.length; ++i)
-            m[i].update(feed.levels[i], feed.highest[i], now);
-        feed.forgetHighest(-1);
-        frames = feed.frames;
-        feed.fresh = false;
+        for (let i = 0; i < Theme.meterCount; ++i)
+            bank.meter(i).display(fold.levels[i], fold.highest[i], now);
+        fold.forgetHighest(-1);
+        frames = fold.frames;
+        fold.fresh = false;
     }
 
     property real rateCount: 0
-    property real rateTime: 0
-    // Sets per second since the last call, from the count that the feed keeps.
+    property real rateTime: -1
+    // Sets per second since the last call: the feed's rate, counted in every
+    // state on a clock that never stands still. A step of the wall clock
+    // gives no reading; the next one counts again.
     function updateRate() {
-        const now = clock.now();
-        if (!frozen && now > rateTime)
-            rate = (feed.received - rateCount) * 1000 / (now - rateTime);
-        rateCount = feed.received;
+        const now = clock.wallNow();
+        const elapsed = now - rateTime;
+        if (!frozen && rateTime >= 0 && elapsed > 0 && elapsed < 10000)
+            rate = (fold.received - rateCount) * 1000 / elapsed;
+        rateCount = fold.received;
         rateTime = now;
+        header.spokenFrames = frames;
+    }
+
+    // On Qt 6.8 and later a screen reader can be told a change outright;
+    // found at run time, so one scene serves every version.
+    readonly property var accessibility: Accessible
+    function announce(message: string) {
+        if (typeof accessibility.announce === "function")
+            accessibility.announce(message);
     }
 
     function toggleFreeze() {
         if (!frozen) {
             audData.freeze();
             frozen = true;
+            statistics = fold.statistics();
+            announce("Display frozen");
             return;
         }
         frozen = false;
         refresh();
-        statistics = feed.statistics();
+        statistics = fold.statistics();
+        announce("Display running");
     }
 
     function clearMeter(i: int) {
-        feed.forgetHighest(i);
-        meters[i].clear(clock.now());
+        fold.forgetHighest(i);
+        bank.meter(i).clear(clock.now());
     }
 
     function clearAll() {
-        feed.forgetHighest(-1);
-        feed.clearStatistics();
+        fold.forgetHighest(-1);
+        fold.clearStatistics();
         const now = clock.now();
-        for (let i = 0; i < meters.length; ++i)
-            meters[i].clear(now);
-        statistics = feed.statistics();
+        for (let i = 0; i < Theme.meterCount; ++i)
+            bank.meter(i).clear(now);
+        statistics = fold.statistics();
+        announce("Peaks cleared");
+    }
+
+    function openStats() {
+        if (!frozen)
+            statistics = fold.statistics();
+        const had = Window.activeFocusItem;
+        focusBeforeStats = had;
+        statsShown = true;
+        let first = 0;
+        for (let i = 0; i < Theme.meterCount; ++i)
+            if (bank.meter(i) === had)
+                first = i;
+        statsView.row(first).forceActiveFocus(Qt.OtherFocusReason);
+        announce("Statistics");
+    }
+
+    function closeStats() {
+        statsShown = false;
+        if (focusBeforeStats)
+            focusBeforeStats.forceActiveFocus(Qt.OtherFocusReason);
+        else
+            scene.forceActiveFocus(Qt.OtherFocusReason);
+        focusBeforeStats = null;
     }
 
     function toggleStats() {
-        statsShown = !statsShown;
-        if (!frozen)
-            statistics = feed.statistics();
+        if (statsShown)
+            closeStats();
+        else
+            openStats();
     }
 
     property bool wasMaximised: false
@@ -105,22 +154,37 @@ Rectangle {
         mainWidget.showFullScreen();
     }
 
+    // Escape backs out one step at a time, and quits only at the last.
     function leaveOrQuit() {
-        if (mainWidget.visibility === Window.FullScreen)
+        if (statsShown)
+            closeStats();
+        else if (mainWidget.visibility === Window.FullScreen)
             toggleFullScreen();
         else
             mainWidget.exitApplication();
     }
 
+    function trigger(name: string) {
+        switch (name) {
+        case "freeze": toggleFreeze(); break;
+        case "clear": clearAll(); break;
+        case "stats": toggleStats(); break;
+        case "minimise": mainWidget.minimizeWindow(); break;
+        case "exit": mainWidget.exitApplication(); break;
+        }
+    }
+
     Component.onCompleted: {
         mainWidget.title = "Ostrel";
-        statistics = feed.statistics();
+        mainWidget.minimumWidth = minimumSize.width;
+        mainWidget.minimumHeight = minimumSize.height;
+        statistics = fold.statistics();
     }
 
     Connections {
         target: audData
         function onValuesChanged(Mtr0, Mtr1, Mtr2, Mtr3, Mtr4, Mtr5, Mtr6, Mtr7, Mtr8, Mtr9, totFrames) {
-            scene.feed.take([Mtr0, Mtr1, Mtr2, Mtr3, Mtr4, Mtr5, Mtr6, Mtr7, Mtr8, Mtr9], totFrames);
+            scene.fold.take([Mtr0, Mtr1, Mtr2, Mtr3, Mtr4, Mtr5, Mtr6, Mtr7, Mtr8, Mtr9], totFrames);
         }
     }
 
@@ -131,24 +195,19 @@ Rectangle {
         onTriggered: scene.updateRate()
     }
 
-    // What a screen reader reads, and the statistics, a few times a second.
+    // The statistics a few times a second while the view is open.
     Timer {
         interval: 250
         repeat: true
-        running: scene.live
-        onTriggered: {
-            for (let i = 0; i < scene.meters.length; ++i)
-                scene.meters[i].refreshAccessible();
-            if (scene.statsShown)
-                scene.statistics = scene.feed.statistics();
-        }
+        running: scene.live && scene.statsShown
+        onTriggered: scene.statistics = scene.fold.statistics()
     }
 
     Keys.onPressed: (event) => {
         // The digits of the main keys and of the keypad alike.
         if (event.key >= Qt.Key_0 && event.key <= Qt.Key_9 && (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier) {
-            if (!statsShown)
-                meters[event.key - Qt.Key_0].forceActiveFocus(Qt.ShortcutFocusReason);
+            const target = statsShown ? statsView.row(event.key - Qt.Key_0) : bank.meter(event.key - Qt.Key_0);
+            target.forceActiveFocus(Qt.ShortcutFocusReason);
             event.accepted = true;
             return;
         }
@@ -203,10 +262,13 @@ Rectangle {
         height: footer.y - y - Math.round(scene.margin * 0.6)
         horizontal: scene.horizontal
         fontSize: scene.fontSize
+        live: scene.live
+        frozen: scene.frozen
         onClearRequested: (index) => scene.clearMeter(index)
     }
 
     StatsView {
+        id: statsView
         objectName: "statsView"
         visible: scene.statsShown
         x: bank.x
@@ -226,13 +288,10 @@ Rectangle {
         fontSize: scene.fontSize
         frozen: scene.frozen
         statsShown: scene.statsShown
-        onFreezeClicked: scene.toggleFreeze()
-        onClearClicked: scene.clearAll()
-        onStatsClicked: scene.toggleStats()
-        onMinimiseClicked: mainWidget.minimizeWindow()
-        onExitClicked: mainWidget.exitApplication()
+        onTriggered: (name) => scene.trigger(name)
     }
 
     Accessible.role: Accessible.Pane
-    Accessible.name: "Ostrel meters"
+    Accessible.name: "Ostrel"
+    Accessible.description: "Tab or the digits 0 to 9 read a meter. Space freezes, S shows statistics, Q quits."
 }

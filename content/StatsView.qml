@@ -4,7 +4,8 @@ import QtQuick
 
 // Per meter, since the last clear: mean, minimum, maximum and the count of
 // 100s, and how many sets that covers. `statistics` is a snapshot from the
-// feed, so the view holds while the display is frozen.
+// fold, so the view holds while the display is frozen. Each meter's column
+// takes the focus and reads as one sentence; the arrows and Tab move along.
 Rectangle {
     id: view
 
@@ -24,10 +25,17 @@ Rectangle {
     readonly property real cellWidth: Math.floor((width - headWidth - fontSize) / Theme.meterCount)
     readonly property real cellHeight: Math.min(Math.round(fontSize * 2), Math.floor((height - fontSize) / (rows.length + 2)))
     readonly property real cellFont: Math.max(9, Math.min(fontSize, Math.round(cellWidth * 0.3), Math.round(cellHeight * 0.7)))
+    readonly property real padLeft: Math.round(fontSize * 0.5)
+    readonly property real padTop: Math.round(fontSize * 0.5)
+
+    // Row i, the statistics of meter i.
+    function row(i: int): StatsRow {
+        return meterRows.itemAt(i) as StatsRow;
+    }
 
     Column {
-        x: Math.round(view.fontSize * 0.5)
-        y: Math.round(view.fontSize * 0.5)
+        x: view.padLeft
+        y: view.padTop
 
         Row {
             Item { width: view.headWidth; height: view.cellHeight }
@@ -40,6 +48,7 @@ Rectangle {
                     text: index
                     color: Theme.dimText
                     font.pixelSize: view.cellFont
+                    Accessible.ignored: true
                 }
             }
         }
@@ -54,6 +63,7 @@ Rectangle {
                     text: statRow.modelData.title
                     color: Theme.dimText
                     font.pixelSize: view.cellFont
+                    Accessible.ignored: true
                 }
                 Repeater {
                     model: view.statistics.meters
@@ -66,6 +76,7 @@ Rectangle {
                         color: Theme.text
                         font.pixelSize: view.cellFont
                         font.family: Theme.monoFamily
+                        Accessible.ignored: true
                     }
                 }
             }
@@ -77,9 +88,28 @@ Rectangle {
             text: view.statistics.sets + (view.statistics.sets === 1 ? " set" : " sets") + " since the last clear"
             color: Theme.dimText
             font.pixelSize: view.cellFont
+            Accessible.ignored: true
         }
     }
 
-    Accessible.role: Accessible.Table
-    Accessible.name: "Statistics over " + statistics.sets + " sets"
+    // The focusable columns, over the cells they read out.
+    Repeater {
+        id: meterRows
+        model: Theme.meterCount
+        StatsRow {
+            x: view.padLeft + view.headWidth + index * view.cellWidth + Math.round(view.cellWidth * 0.2)
+            y: view.padTop
+            width: Math.round(view.cellWidth * 0.8)
+            height: view.cellHeight * (view.rows.length + 1)
+            row: view.statistics.meters[index] ?? null
+            shown: view.visible
+            KeyNavigation.up: view.row(index - 1)
+            KeyNavigation.left: view.row(index - 1)
+            KeyNavigation.down: view.row(index + 1)
+            KeyNavigation.right: view.row(index + 1)
+        }
+    }
+
+    Accessible.role: Accessible.List
+    Accessible.name: "Statistics over " + statistics.sets + (statistics.sets === 1 ? " set" : " sets")
 }

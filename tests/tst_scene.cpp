@@ -53,6 +53,8 @@ class StandInWindow : public QObject
     Q_PROPERTY(QStringList calls MEMBER m_calls NOTIFY callsChanged)
     Q_PROPERTY(QString title MEMBER m_title NOTIFY titleChanged)
     Q_PROPERTY(int visibility MEMBER m_visibility NOTIFY visibilityChanged)
+    Q_PROPERTY(int minimumWidth MEMBER m_minimumWidth NOTIFY minimumSizeChanged)
+    Q_PROPERTY(int minimumHeight MEMBER m_minimumHeight NOTIFY minimumSizeChanged)
 
 public:
     Q_INVOKABLE void reset()
@@ -60,7 +62,9 @@ public:
         m_calls.clear();
         m_title.clear();
         m_visibility = QWindow::Windowed;
+        m_minimumWidth = m_minimumHeight = 0;
         emit callsChanged();
+        emit minimumSizeChanged();
         emit titleChanged();
         emit visibilityChanged();
     }
@@ -69,6 +73,7 @@ Q_SIGNALS:
     void callsChanged();
     void titleChanged();
     void visibilityChanged();
+    void minimumSizeChanged();
 
 public Q_SLOTS:
     void minimizeWindow() { record(QStringLiteral("minimizeWindow"), QWindow::Minimized); }
@@ -88,6 +93,8 @@ private:
     QStringList m_calls;
     QString m_title;
     int m_visibility = QWindow::Windowed;
+    int m_minimumWidth = 0;
+    int m_minimumHeight = 0;
 };
 
 class Setup : public QObject

@@ -9,12 +9,17 @@ Item {
     width: 720
     height: 440
 
+    FrameAnimation {
+        id: witness
+        running: false
+    }
+
     TestCase {
         id: testCase
         name: "Scene"
         when: windowShown
 
-        property Item scene
+        property Ostrel scene
 
         function levels(first) {
             const l = [];
@@ -31,7 +36,7 @@ Item {
         }
 
         function meter(i) {
-            return scene.meters[i];
+            return scene.meter(i);
         }
 
         function childNamed(item, name) {
@@ -48,7 +53,7 @@ Item {
             scene = createTemporaryObject(component, stage);
             scene.clock.manualTime = 1000;
             scene.forceActiveFocus();
-            compare(scene.meters.length, 10);
+            verify(meter(9) !== null);
         }
 
         function test_setUpdatesReadouts() {
@@ -146,11 +151,13 @@ Item {
             keyClick(Qt.Key_Space);
             compare(audData.freezeCalls, 1);
             verify(childNamed(scene, "frozenBadge").visible);
-            compare(childNamed(scene, "freezeButton").text, "Resume");
+            const freeze = childNamed(scene, "freezeButton");
+            compare(freeze.Accessible.name, "Freeze", "a toggle keeps its name");
+            verify(freeze.checked);
 
             sendAt(3000, levels(60), "101");
             sendAt(9000, levels(70), "102");
-            wait(3 * scene.refreshInterval);
+            verify(scene.clock.paused, "no frame ticks while frozen");
             compare(meter(0).level, 10);
             compare(meter(0).peak, 10);
             compare(childNamed(meter(0), "readout").text, "10");
@@ -215,12 +222,40 @@ Item {
             verify(!scene.frozen);
         }
 
-        function test_accessibleValueRefreshedLater() {
+        function test_accessibleValueOnlyWhereFocused() {
             sendAt(1000, levels(42), "1");
-            compare(meter(0).value, 0, "not on every set");
-            tryCompare(meter(0), "value", 42, 1000);
-            compare(meter(0).accessibleText, "Level 42, peak 42");
-            compare(meter(0).Accessible.name, "Meter 0");
+            for (let i = 0; i < 10; ++i)
+                compare(meter(i).value, 0, "not on every set, nor for an unfocused meter");
+            keyClick(Qt.Key_3);
+            compare(meter(3).value, 45, "at once when it takes the focus");
+            compare(meter(3).accessibleText, "Level 45, peak 45");
+            compare(meter(3).Accessible.name, "Meter 3");
+            sendAt(1010, levels(60), "2");
+            compare(meter(3).value, 45, "then not on every set");
+            tryCompare(meter(3), "value", 63, 3000, "but within 2 s");
+            compare(meter(4).value, 0, "and still not for the others");
+
+            keyClick(Qt.Key_Space);
+            compare(meter(3).accessibleText, "Level 63, peak 63, frozen", "frozen, it says so");
+            keyClick(Qt.Key_5);
+            compare(meter(5).accessibleText, "Level 65, peak 65, frozen");
+            keyClick(Qt.Key_Space);
+            compare(meter(5).accessibleText, "Level 65, peak 65");
+        }
+
+        function test_frameCountSpokenOncePerSecond() {
+            const spoken = childNamed(scene, "spokenFrameCount");
+            sendAt(1000, levels(1), "7");
+            compare(childNamed(scene, "frameCount").text, "7");
+            compare(spoken.Accessible.name, "Frame 0", "not with every set");
+            scene.updateRate();
+            compare(spoken.Accessible.name, "Frame 7", "with the once-a-second rate");
+        }
+
+        function test_startNamesTheKeys() {
+            compare(scene.Accessible.name, "Ostrel");
+            for (const word of ["Tab", "digits", "Space", "S ", "Q "])
+                verify(scene.Accessible.description.indexOf(word) >= 0, word);
         }
 
         // --- faults found in review ---
@@ -256,12 +291,45 @@ Item {
             verify(t0 >= 0 && t0 < 3600 * 1000, "display time, not " + t0);
             tryVerify(() => clock.now() > t0, 1000, "runs while shown");
             scene.shown = false;
-            wait(50);
             const t1 = clock.now();
-            wait(100);
+            // A few frames of the animation driver go by, and it holds.
+            witness.reset();
+            witness.start();
+            tryVerify(() => witness.currentFrame >= 5, 2000);
+            witness.stop();
             compare(clock.now(), t1, "stands still while minimised");
             scene.shown = true;
             tryVerify(() => clock.now() > t1, 1000, "runs again when shown");
+        }
+
+        function test_rateRightAfterResume_data() {
+            return [
+                { tag: "frozen, then resumed", hide: () => keyClick(Qt.Key_Space), show: () => keyClick(Qt.Key_Space) },
+                { tag: "minimised, then restored", hide: () => scene.shown = false, show: () => scene.shown = true }
+            ];
+        }
+
+        // The display clock stands still while frozen or minimised; the
+        // feed's rate must not.
+        function test_rateRightAfterResume(data) {
+            const sets = (n) => { for (let k = 0; k < n; ++k) audData.send(levels(1), String(k)); };
+            scene.clock.manualWallTime = 1000;
+            scene.updateRate();
+            data.hide();
+            sets(150);
+            scene.clock.manualWallTime = 2000;
+            scene.updateRate();
+            sets(150);
+            scene.clock.manualWallTime = 3000;
+            scene.updateRate();
+            data.show();
+            sets(99);
+            scene.clock.manualWallTime = 4000;
+            scene.updateRate();
+            compare(scene.rate, 99, "the first reading after");
+            scene.clock.manualWallTime = 3000;
+            scene.updateRate();
+            compare(scene.rate, 99, "a wall clock set back gives no reading");
         }
 
         function test_rateAcrossTheIntRange_data() {
@@ -273,12 +341,12 @@ Item {
         }
 
         function test_rateAcrossTheIntRange(data) {
-            scene.feed.received = data.received;
-            scene.clock.manualTime = 1000;
+            scene.fold.received = data.received;
+            scene.clock.manualWallTime = 1000;
             scene.updateRate();
             for (let k = 0; k < 5; ++k)
                 audData.send(levels(1), String(k));
-            scene.clock.manualTime = 2000;
+            scene.clock.manualWallTime = 2000;
             scene.updateRate();
             compare(scene.rate, 5);
             compare(childNamed(scene, "rateText").text, "5.0");
@@ -286,13 +354,13 @@ Item {
 
         function test_minimisedFoldsWithoutRefreshing() {
             sendAt(1000, levels(10), "1");
+            keyClick(Qt.Key_2);
             scene.shown = false;
             const value = meter(2).value;
             verify(scene.clock.paused, "no per-frame refresh while minimised");
             audData.send([10, 10, 100, 10, 10, 10, 10, 10, 10, 10], "2");
             audData.send(levels(40), "3");
             scene.refresh();
-            wait(600);
             compare(meter(2).level, 12, "the display waits");
             compare(meter(2).value, value, "and so does what a screen reader reads");
             compare(childNamed(scene, "frameCount").text, "1");
@@ -414,7 +482,7 @@ Item {
 
         function test_statistics() {
             audData.send(levels(1), "0");
-            wait(300);
+            scene.refresh();
             compare(scene.statistics.sets, 0, "no snapshot per set while the view is closed");
             keyClick(Qt.Key_C);
             keyClick(Qt.Key_S);
@@ -423,7 +491,7 @@ Item {
             sendAt(1000, [10, 1, 1, 1, 1, 1, 1, 1, 1, 1], "1");
             sendAt(1010, [100, 2, 2, 2, 2, 2, 2, 2, 2, 2], "2");
             sendAt(1020, [40, 3, 3, 3, 3, 3, 3, 3, 3, 100], "3");
-            let s = scene.feed.statistics();
+            let s = scene.fold.statistics();
             compare(s.sets, 3);
             compareStats(s.meters[0], [50, 10, 100, 1]);
             compareStats(s.meters[9], [103 / 3, 1, 100, 1]);
@@ -434,9 +502,8 @@ Item {
 
             keyClick(Qt.Key_Space);
             audData.send(levels(60), "4");
-            wait(600);
             compare(scene.statistics.sets, 3, "frozen, the view holds");
-            compare(scene.feed.statistics().sets, 4, "while the fold goes on");
+            compare(scene.fold.statistics().sets, 4, "while the fold goes on");
 
             keyClick(Qt.Key_C);
             compare(scene.statistics.sets, 0, "C clears it, frozen or not");
@@ -447,6 +514,54 @@ Item {
             compareStats(s.meters[0], [5, 5, 5, 0]);
             keyClick(Qt.Key_S);
             verify(childNamed(scene, "bank").visible);
+        }
+
+        function test_statisticsAsOfTheFreeze() {
+            sendAt(1000, levels(10), "1");
+            sendAt(1010, levels(20), "2");
+            keyClick(Qt.Key_Space);
+            audData.send(levels(30), "3");
+            keyClick(Qt.Key_S);
+            compare(scene.statistics.sets, 2, "opened while frozen: the sets up to the freeze");
+            compare(findChildren(scene, "stat_mean")[0].text, "15.0");
+        }
+
+        function test_statisticsByKeyboard() {
+            sendAt(1000, [10, 100, 1, 1, 1, 1, 1, 1, 1, 1], "1");
+            sendAt(1010, [20, 100, 2, 2, 2, 2, 2, 2, 2, 2], "2");
+            keyClick(Qt.Key_3);
+            keyClick(Qt.Key_S);
+            const view = childNamed(scene, "statsView");
+            verify(view.row(3).activeFocus, "S moves the focus to the meter's row");
+            compare(view.row(3).Accessible.name, "Meter 3: mean 1.5, minimum 1, maximum 2, 0 hundreds");
+            keyClick(Qt.Key_Up);
+            keyClick(Qt.Key_Up);
+            verify(view.row(1).activeFocus, "Up goes back");
+            compare(view.row(1).Accessible.name, "Meter 1: mean 100.0, minimum 100, maximum 100, 2 hundreds");
+            keyClick(Qt.Key_Down);
+            verify(view.row(2).activeFocus, "Down goes on");
+            keyClick(Qt.Key_Tab);
+            verify(view.row(3).activeFocus, "and so does Tab");
+            keyClick(Qt.Key_7);
+            verify(view.row(7).activeFocus, "a digit reads that meter's row");
+
+            keyClick(Qt.Key_Escape);
+            verify(!scene.statsShown, "Escape closes the view");
+            verify(meter(3).activeFocus, "and gives the focus back");
+            compare(mainWidget.calls, [], "without quitting");
+
+            mouseClick(childNamed(scene, "statsButton"));
+            verify(view.row(3).activeFocus, "the Stats button opens it too");
+            keyClick(Qt.Key_S);
+            verify(!scene.statsShown, "S closes it");
+            verify(meter(3).activeFocus);
+            scene.forceActiveFocus();
+            keyClick(Qt.Key_S);
+            verify(view.row(0).activeFocus, "with no meter focused, at the first row");
+            keyClick(Qt.Key_S);
+            verify(scene.activeFocus);
+            keyClick(Qt.Key_Escape);
+            compare(mainWidget.calls, ["exitApplication"], "Escape with nothing open quits");
         }
 
         // --- layout and window ---
@@ -474,8 +589,10 @@ Item {
             }
         }
 
-        function test_title() {
+        function test_titleAndMinimumSize() {
             compare(mainWidget.title, "Ostrel");
+            compare(mainWidget.minimumWidth, 360);
+            compare(mainWidget.minimumHeight, 240);
         }
 
         function test_fullScreen_data() {
@@ -529,8 +646,10 @@ Item {
             keyClick(Qt.Key_Space);
             verify(!badge.Accessible.ignored, "exposed while frozen");
             const freeze = childNamed(scene, "freezeButton");
+            compare(freeze.Accessible.role, Accessible.CheckBox);
+            compare(freeze.Accessible.name, "Freeze");
             verify(freeze.Accessible.checked);
-            verify(freeze.Accessible.pressed);
+            compare(childNamed(scene, "clearButton").Accessible.role, Accessible.Button);
             freeze.accessiblePressAction();
             verify(!scene.frozen, "the press action presses");
         }
@@ -588,9 +707,13 @@ Item {
             verify(badge.mapToItem(header, badge.width, 0).x <= right.x, "badge clear of the counters");
             verify(childNamed(scene, "rateText").text === "100.0");
 
-            for (const name of ["freezeButton", "clearButton", "minimiseButton", "exitButton"]) {
+            for (const name of ["freezeButton", "clearButton", "statsButton", "minimiseButton", "exitButton"]) {
                 const button = childNamed(scene, name);
                 verify(inside(button, footer), name);
+                // Whole labels, clear of the border.
+                const label = childNamed(button, "label");
+                verify(label.contentWidth + 2 * 3 <= button.width, name + " label fits: " + label.contentWidth + " in " + button.width);
+                verify(label.contentHeight + 2 * 2 <= button.height, name + " label fits across");
             }
             const exit = childNamed(scene, "exitButton");
             for (const name of ["shortcutHint", "shortcutHintShort"]) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 
-// The fold: every set that arrives is taken in here, between two screen
+// Every set that arrives is taken in here, between two screen
 // frames or while the display is frozen or minimised, so nothing is lost.
 // Per meter it keeps the latest level, the highest since the display last
 // took it up, and the statistics since the last clear.
