@@ -6,9 +6,7 @@
 #include <QFile>
 #include <QThread>
 
-const QString OstrelProcess::shippedScene = QStringLiteral(":shipped");
-
-OstrelProcess::OstrelProcess(const QString &fixture)
+OstrelProcess::OstrelProcess(Scene scene, const QString &source)
     : m_env(QProcessEnvironment::systemEnvironment())
 {
     const QString run = m_dir.filePath(QStringLiteral("run"));
@@ -19,18 +17,38 @@ OstrelProcess::OstrelProcess(const QString &fixture)
         m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     m_env.remove(QStringLiteral("QT_LOGGING_RULES"));
     m_env.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
-
-    if (fixture == shippedScene || QDir::isAbsolutePath(fixture)) {
-        QDir().mkpath(m_dir.filePath(QStringLiteral("content")));
-        const QDir content(fixture == shippedScene ? QStringLiteral(OSTREL_CONTENT) : fixture);
-        for (const QString &file : content.entryList(QDir::Files))
-            QFile::copy(content.filePath(file), m_dir.filePath(QStringLiteral("content/") + file));
-    } else if (!fixture.isEmpty()) {
-        QDir().mkpath(m_dir.filePath(QStringLiteral("content")));
-        QFile::copy(QStringLiteral(OSTREL_FIXTURES "/") + fixture,
-                    m_dir.filePath(QStringLiteral("content/Ostrel.qml")));
-    }
     m_process.setWorkingDirectory(m_dir.path());
+
+    const QString content = m_dir.filePath(QStringLiteral("content"));
+    if (scene != Scene::None)
+        QDir().mkpath(content);
+    if (scene == Scene::Fixture) {
+        QFile::copy(QStringLiteral(OSTREL_FIXTURES "/") + source, content + QStringLiteral("/Ostrel.qml"));
+    } else if (scene == Scene::Folder) {
+        const QDir from(source);
+        for (const QString &file : from.entryList(QDir::Files))
+            QFile::copy(from.filePath(file), content + QLatin1Char('/') + file);
+    }
+}
+
+OstrelProcess OstrelProcess::withFixture(const QString &name)
+{
+    return OstrelProcess(Scene::Fixture, name);
+}
+
+OstrelProcess OstrelProcess::withShippedScene()
+{
+    return OstrelProcess(Scene::Folder, QStringLiteral(OSTREL_CONTENT));
+}
+
+OstrelProcess OstrelProcess::withContent(const QString &folder)
+{
+    return OstrelProcess(Scene::Folder, folder);
+}
+
+OstrelProcess OstrelProcess::withoutScene()
+{
+    return OstrelProcess(Scene::None, QString());
 }
 
 OstrelProcess::~OstrelProcess()

@@ -13,15 +13,18 @@
 inline const QByteArray startLine = "Debug: program starting\n\n";
 
 // Runs the real ostrel binary from a scratch working directory whose
-// content/Ostrel.qml is a copy of one fixture scene (or absent).
+// content/ holds the scene under test, or nothing at all.
 class OstrelProcess
 {
 public:
-    // fixture: a file name in tests/fixtures, shippedScene for the real
-    // content/ folder, the absolute path of another content/ folder, or
-    // empty for no scene at all.
-    explicit OstrelProcess(const QString &fixture);
-    static const QString shippedScene;
+    // content/Ostrel.qml is a copy of this file in tests/fixtures.
+    static OstrelProcess withFixture(const QString &name);
+    // content/ is a copy of the shipped scene.
+    static OstrelProcess withShippedScene();
+    // content/ is a copy of this folder, such as an example's.
+    static OstrelProcess withContent(const QString &folder);
+    // There is no content/ folder.
+    static OstrelProcess withoutScene();
     ~OstrelProcess();
 
     void setEnv(const QString &name, const QString &value);
@@ -42,6 +45,9 @@ public:
     bool exitedCleanly() const;
 
 private:
+    enum class Scene { None, Fixture, Folder };
+    OstrelProcess(Scene scene, const QString &source);
+
     QTemporaryDir m_dir;
     QProcess m_process;
     QProcessEnvironment m_env;

@@ -20,7 +20,7 @@ private Q_SLOTS:
 
 void TestMain::startLineFollowsLoadMessages()
 {
-    OstrelProcess ostrel(QStringLiteral("quit.qml"));
+    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("quit.qml"));
     ostrel.start();
     VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(ostrel.standardError(), "Debug: scene loaded\n" + startLine);
@@ -49,7 +49,7 @@ void TestMain::messageLines()
     QFETCH(QString, text);
     QFETCH(QByteArray, line);
 
-    OstrelProcess ostrel(QStringLiteral("messages.qml"));
+    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("messages.qml"));
     ostrel.start({kind, text});
     VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(ostrel.standardError(), startLine + line);
@@ -72,7 +72,7 @@ void TestMain::argumentsChangeNothing()
     QFETCH(QStringList, arguments);
     QFETCH(QString, platformVariable);
 
-    OstrelProcess ostrel(QStringLiteral("quit.qml"));
+    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("quit.qml"));
     if (!platformVariable.isEmpty())
         ostrel.setEnv(QStringLiteral("QT_QPA_PLATFORM"), platformVariable);
     ostrel.start(arguments);
@@ -82,11 +82,10 @@ void TestMain::argumentsChangeNothing()
 
 void TestMain::missingSceneKeepsRunning()
 {
-    OstrelProcess ostrel{QString()};
+    OstrelProcess ostrel = OstrelProcess::withoutScene();
     ostrel.start();
     QVERIFY(ostrel.waitForError(startLine));
-    QTest::qWait(1000);
-    QCOMPARE(ostrel.process().state(), QProcess::Running);
+    QVERIFY2(!ostrel.process().waitForFinished(1000), "it keeps running");
 
     const QByteArray err = ostrel.standardError();
     const qsizetype start = err.indexOf(startLine);
@@ -101,7 +100,7 @@ void TestMain::missingSceneKeepsRunning()
 
 void TestMain::fatalMessageAborts()
 {
-    OstrelProcess ostrel(QStringLiteral("quit.qml"));
+    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("quit.qml"));
     ostrel.setEnv(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("nosuchplatform"));
     ostrel.start();
     QVERIFY(ostrel.waitForExit());

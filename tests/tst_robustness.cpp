@@ -42,7 +42,7 @@ private Q_SLOTS:
 
 void TestRobustness::throwingHandler()
 {
-    OstrelProcess ostrel(QStringLiteral("throws.qml"));
+    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("throws.qml"));
     ostrel.start();
     VERIFY_CLEAN_EXIT(ostrel);
     const QByteArray err = ostrel.standardError();
@@ -52,7 +52,7 @@ void TestRobustness::throwingHandler()
 
 void TestRobustness::unreachableAndRepeatedCalls()
 {
-    OstrelProcess ostrel(QStringLiteral("hammer.qml"));
+    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("hammer.qml"));
     ostrel.start({QStringLiteral("120")});
     VERIFY_CLEAN_EXIT(ostrel);
     const QByteArray err = ostrel.standardError();
@@ -69,16 +69,15 @@ void TestRobustness::unreachableAndRepeatedCalls()
 
 void TestRobustness::quitWhileLoading()
 {
-    OstrelProcess ostrel(QStringLiteral("quit_at_load.qml"));
+    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("quit_at_load.qml"));
     ostrel.start();
-    QVERIFY(ostrel.waitForExit(10000));
     VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(ostrel.standardError(), startLine);
 }
 
 void TestRobustness::blockedGuiThreadLosesNothing()
 {
-    OstrelProcess ostrel(QStringLiteral("block.qml"));
+    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("block.qml"));
     ostrel.start({QStringLiteral("400")});
     VERIFY_CLEAN_EXIT(ostrel);
     const QByteArray err = ostrel.standardError();
@@ -109,7 +108,7 @@ void TestRobustness::oddArguments()
 {
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
-    OstrelProcess ostrel(QStringLiteral("quit.qml"));
+    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("quit.qml"));
     ostrel.startCommand(program, arguments);
     VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(ostrel.standardError(), "Debug: scene loaded\n" + startLine);
@@ -122,7 +121,7 @@ void TestRobustness::debuggerOptionOpensNoPort()
     const quint16 port = probe.serverPort();
     probe.close();
 
-    OstrelProcess ostrel(QStringLiteral("feed.qml"));
+    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("feed.qml"));
     ostrel.start({QStringLiteral("-qmljsdebugger=port:%1,block").arg(port), QStringLiteral("80")});
     QVERIFY(ostrel.waitForError("Debug: set "));
     while (ostrel.process().state() == QProcess::Running) {
@@ -140,7 +139,7 @@ void TestRobustness::writesNoFilesOfItsOwn()
 {
     QTemporaryDir home;
     const QString cache = home.filePath(QStringLiteral("cache"));
-    OstrelProcess ostrel(QStringLiteral("feed.qml"));
+    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("feed.qml"));
     ostrel.setEnv(QStringLiteral("HOME"), home.path());
     ostrel.setEnv(QStringLiteral("XDG_CACHE_HOME"), cache);
     ostrel.setEnv(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));

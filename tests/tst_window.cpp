@@ -2,6 +2,7 @@
 // The program in a real window, under X with a window manager.
 #include "ostrelprocess.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QtTest>
 
@@ -55,13 +56,35 @@ static QString startWindowed(OstrelProcess &ostrel)
     return windowOf(ostrel.process().processId());
 }
 
-// Whether what the window shows changes within a moment, once settled.
+// Whether what the window shows changes within a few seconds.
 static bool isLive(const QString &window)
 {
-    QTest::qWait(500);
     const QImage a = screenshot(window);
-    QTest::qWait(300);
-    return !a.isNull() && a != screenshot(window);
+    if (a.isNull())
+        return false;
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        if (screenshot(window) != a)
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+// Whether the window settles on one picture: two screenshots in a row, some
+// way apart, that are the same.
+static bool settles(const QString &window)
+{
+    QDeadlineTimer deadline(10000);
+    QImage last = screenshot(window);
+    while (!deadline.hasExpired()) {
+        QTest::qWait(300);
+        const QImage next = screenshot(window);
+        if (!next.isNull() && next == last)
+            return true;
+        last = next;
+    }
+    return false;
 }
 
 class TestWindow : public QObject
@@ -77,6 +100,7 @@ private Q_SLOTS:
     void backendFollowsTheChoice_data();
     void backendFollowsTheChoice();
     void titleAndFullScreen();
+    void minimumSizeHoldsUnderTheWindowManager();
     void stripLayoutHasHorizontalBars();
     void examplesLoadAndReceiveSets_data();
     void examplesLoadAndReceiveSets();
@@ -90,7 +114,7 @@ void TestWindow::initTestCase()
 
 void TestWindow::opensAtRootSizeAndFollowsResize()
 {
-    OstrelProcess ostrel(QStringLiteral("window.qml"));
+    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("window.qml"));
     const QString window = startWindowed(ostrel);
     QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
     QTRY_COMPARE(sizeOf(window), QSize(333, 222));
@@ -100,35 +124,23 @@ void TestWindow::opensAtRootSizeAndFollowsResize()
 
     // A close request through the window manager, as the title bar's button sends.
     tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
-    QVERIFY(ostrel.waitForExit(10000));
     VERIFY_CLEAN_EXIT(ostrel);
 }
 
 void TestWindow::shippedSceneMovesUntilFrozen()
 {
-    OstrelProcess ostrel(OstrelProcess::shippedScene);
+    OstrelProcess ostrel = OstrelProcess::withShippedScene();
     const QString window = startWindowed(ostrel);
     QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
-    QTest::qWait(500);
-
-    const QImage a = screenshot(window);
-    QTest::qWait(300);
-    const QImage b = screenshot(window);
-    QVERIFY(!a.isNull());
-    QCOMPARE(a.size(), b.size());
-    QVERIFY2(a != b, "the meters move while running");
+    QVERIFY2(isLive(window), "the meters move while running");
 
     tool(QStringLiteral("xdotool"), {"windowactivate", "--sync", window});
     tool(QStringLiteral("xdotool"), {"key", "space"});
-    QTest::qWait(300);
-    const QImage c = screenshot(window);
-    QTest::qWait(300);
-    const QImage d = screenshot(window);
-    QVERIFY2(c == d, "nothing moves while frozen");
-    QVERIFY(c != b);
+    QVERIFY2(settles(window), "nothing moves while frozen");
+    tool(QStringLiteral("xdotool"), {"key", "space"});
+    QVERIFY2(isLive(window), "and all moves again on resume");
 
     tool(QStringLiteral("xdotool"), {"key", "Escape"});
-    QVERIFY(ostrel.waitForExit(10000));
     VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(ostrel.standardError(), startLine);
 }
@@ -146,7 +158,7 @@ void TestWindow::brokenSceneStillCloses()
 {
     QFETCH(QString, fixture);
     QFETCH(QByteArray, warning);
-    OstrelProcess ostrel(fixture);
+    OstrelProcess ostrel = fixture.isEmpty() ? OstrelProcess::withoutScene() : OstrelProcess::withFixture(fixture);
     ostrel.start();
     QVERIFY(ostrel.waitForError(startLine));
     const QByteArray err = ostrel.standardError();
@@ -155,10 +167,8 @@ void TestWindow::brokenSceneStillCloses()
 
     const QString window = windowOf(ostrel.process().processId());
     QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
-    QTest::qWait(500);
-    QCOMPARE(ostrel.process().state(), QProcess::Running);
+    QVERIFY2(!ostrel.process().waitForFinished(500), "it keeps running");
     tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
-    QVERIFY(ostrel.waitForExit(10000));
     VERIFY_CLEAN_EXIT(ostrel);
 }
 
@@ -173,6 +183,9 @@ void TestWindow::backendFollowsTheChoice_data()
                                           << QByteArray("Debug: Using QRhi with backend OpenGL\n");
     QTest::newRow("user asks for software") << QStringLiteral("QT_QUICK_BACKEND") << QStringLiteral("software")
                                             << QByteArray("Debug: Loading backend software\n");
+    // No OpenGL driver at all: drawn on the CPU, where the toolkit would abort.
+    QTest::newRow("no OpenGL driver") << QStringLiteral("LIBGL_DRIVERS_PATH") << QStringLiteral(":empty")
+                                      << QByteArray("Debug: Loading backend software\n");
 }
 
 void TestWindow::backendFollowsTheChoice()
@@ -180,11 +193,12 @@ void TestWindow::backendFollowsTheChoice()
     QFETCH(QString, variable);
     QFETCH(QString, value);
     QFETCH(QByteArray, backend);
-    OstrelProcess ostrel(OstrelProcess::shippedScene);
+    OstrelProcess ostrel = OstrelProcess::withShippedScene();
     ostrel.removeEnv(QStringLiteral("QT_QUICK_BACKEND"));
     ostrel.removeEnv(QStringLiteral("QSG_RHI_BACKEND"));
+    QTemporaryDir empty;
     if (!variable.isEmpty())
-        ostrel.setEnv(variable, value);
+        ostrel.setEnv(variable, value == QLatin1String(":empty") ? empty.path() : value);
     // Mesa unloads its LLVM before AddressSanitizer's leak check, which then
     // cannot name what LLVM kept; the rows that load OpenGL (the program's
     // look at the renderer, or OpenGL itself) skip that check alone.
@@ -209,7 +223,7 @@ static bool fullScreen(const QString &window)
 
 void TestWindow::titleAndFullScreen()
 {
-    OstrelProcess ostrel(OstrelProcess::shippedScene);
+    OstrelProcess ostrel = OstrelProcess::withShippedScene();
     const QString window = startWindowed(ostrel);
     QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
     QTRY_COMPARE(tool(QStringLiteral("xdotool"), {"getwindowname", window}), QByteArray("Ostrel"));
@@ -234,6 +248,20 @@ void TestWindow::titleAndFullScreen()
     QCOMPARE(ostrel.standardError(), startLine);
 }
 
+void TestWindow::minimumSizeHoldsUnderTheWindowManager()
+{
+    OstrelProcess ostrel = OstrelProcess::withShippedScene();
+    const QString window = startWindowed(ostrel);
+    QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
+    QTRY_VERIFY(tool(QStringLiteral("xprop"), {"-id", window, "WM_NORMAL_HINTS"})
+                    .contains("program specified minimum size: 360 by 240"));
+    tool(QStringLiteral("xdotool"), {"windowsize", window, "200", "150"});
+    QTRY_COMPARE(sizeOf(window), QSize(360, 240));
+    tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
+    VERIFY_CLEAN_EXIT(ostrel);
+    QCOMPARE(ostrel.standardError(), startLine);
+}
+
 // Rows of the image that hold a run of `colour` at least `length` long.
 static int rowsWithRun(const QImage &image, QRgb colour, int length)
 {
@@ -251,20 +279,19 @@ static int rowsWithRun(const QImage &image, QRgb colour, int length)
 
 void TestWindow::stripLayoutHasHorizontalBars()
 {
-    OstrelProcess ostrel(OstrelProcess::shippedScene);
+    OstrelProcess ostrel = OstrelProcess::withShippedScene();
     const QString window = startWindowed(ostrel);
     QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
     const QRgb green = qRgb(0x2a, 0x9d, 0x55);
 
-    QTest::qWait(500);
+    // Once the bars show, none runs across.
+    QTRY_VERIFY(rowsWithRun(screenshot(window), green, 1) > 0);
     QCOMPARE(rowsWithRun(screenshot(window), green, 200), 0);
 
     tool(QStringLiteral("xdotool"), {"windowsize", window, "1200", "240"});
     QTRY_COMPARE(sizeOf(window), QSize(1200, 240));
-    QTest::qWait(500);
-    const QImage strip = screenshot(window);
     // Bars of ten or more levels run hundreds of pixels across.
-    QVERIFY2(rowsWithRun(strip, green, 200) >= 10, "no horizontal bars in the strip");
+    QTRY_VERIFY2(rowsWithRun(screenshot(window), green, 200) >= 10, "no horizontal bars in the strip");
     tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
     VERIFY_CLEAN_EXIT(ostrel);
 }
@@ -280,7 +307,7 @@ void TestWindow::examplesLoadAndReceiveSets_data()
 void TestWindow::examplesLoadAndReceiveSets()
 {
     QFETCH(QString, content);
-    OstrelProcess ostrel(content);
+    OstrelProcess ostrel = OstrelProcess::withContent(content);
     const QString window = startWindowed(ostrel);
     QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
     QVERIFY2(isLive(window), "the scene shows fresh sets");
