@@ -10,6 +10,11 @@ Rectangle {
     color: Theme.background
     focus: true
 
+    // The program's two objects, named once here: past a name it cannot
+    // see, qmllint stops checking the rest of a function.
+    readonly property var view: mainWidget
+    readonly property var sampler: audData
+
     property Clock clock: Clock {
         paused: !scene.live
         onTriggered: scene.refresh()
@@ -84,7 +89,7 @@ Rectangle {
 
     function toggleFreeze() {
         if (!frozen) {
-            audData.freeze();
+            sampler.freeze();
             frozen = true;
             statistics = fold.statistics();
             announce("Display frozen");
@@ -143,25 +148,25 @@ Rectangle {
 
     property bool wasMaximised: false
     function toggleFullScreen() {
-        if (mainWidget.visibility === Window.FullScreen) {
+        if (view.visibility === Window.FullScreen) {
             if (wasMaximised)
-                mainWidget.showMaximized();
+                view.showMaximized();
             else
-                mainWidget.showNormal();
+                view.showNormal();
             return;
         }
-        wasMaximised = mainWidget.visibility === Window.Maximized;
-        mainWidget.showFullScreen();
+        wasMaximised = view.visibility === Window.Maximized;
+        view.showFullScreen();
     }
 
     // Escape backs out one step at a time, and quits only at the last.
     function leaveOrQuit() {
         if (statsShown)
             closeStats();
-        else if (mainWidget.visibility === Window.FullScreen)
+        else if (view.visibility === Window.FullScreen)
             toggleFullScreen();
         else
-            mainWidget.exitApplication();
+            view.exitApplication();
     }
 
     function trigger(name: string) {
@@ -169,15 +174,15 @@ Rectangle {
         case "freeze": toggleFreeze(); break;
         case "clear": clearAll(); break;
         case "stats": toggleStats(); break;
-        case "minimise": mainWidget.minimizeWindow(); break;
-        case "exit": mainWidget.exitApplication(); break;
+        case "minimise": view.minimizeWindow(); break;
+        case "exit": view.exitApplication(); break;
         }
     }
 
     Component.onCompleted: {
-        mainWidget.title = "Ostrel";
-        mainWidget.minimumWidth = minimumSize.width;
-        mainWidget.minimumHeight = minimumSize.height;
+        view.title = "Ostrel";
+        view.minimumWidth = minimumSize.width;
+        view.minimumHeight = minimumSize.height;
         statistics = fold.statistics();
     }
 
@@ -217,7 +222,7 @@ Rectangle {
             toggleFreeze();
             break;
         case Qt.Key_M:
-            mainWidget.minimizeWindow();
+            view.minimizeWindow();
             break;
         case Qt.Key_C:
             clearAll();
@@ -232,7 +237,7 @@ Rectangle {
             leaveOrQuit();
             break;
         case Qt.Key_Q:
-            mainWidget.exitApplication();
+            view.exitApplication();
             break;
         default:
             return;

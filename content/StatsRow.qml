@@ -10,7 +10,6 @@ Item {
     required property int index
     // { mean, minimum, maximum, hundreds }, or null before the first snapshot.
     property var row: null
-    property bool shown: true
     property string sentence: ""
 
     function describe(): string {
@@ -23,7 +22,7 @@ Item {
         sentence = describe();
     }
 
-    activeFocusOnTab: shown
+    activeFocusOnTab: true
     onActiveFocusChanged: if (activeFocus) refreshAccessible()
     Component.onCompleted: refreshAccessible()
 

@@ -102,7 +102,6 @@ Rectangle {
             width: Math.round(view.cellWidth * 0.8)
             height: view.cellHeight * (view.rows.length + 1)
             row: view.statistics.meters[index] ?? null
-            shown: view.visible
             KeyNavigation.up: view.row(index - 1)
             KeyNavigation.left: view.row(index - 1)
             KeyNavigation.down: view.row(index + 1)

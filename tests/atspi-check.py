@@ -110,8 +110,6 @@ def main():
             check(value.minimumValue == 0 and value.maximumValue == 100,
                   f"{m.name}: range 0 to 100 ({value.minimumValue}, {value.maximumValue})")
         check(all(0 <= v <= 100 for v in first), f"values within 0 to 100: {first}")
-        second = wait_for(lambda: (lambda v: v if v != first else None)([m.queryValue().currentValue for m in meters]), 3)
-        check(second is not None, f"the values change over time ({first} then {second})")
         description = meters[0].description
         check(description.startswith("Level ") and ", peak " in description,
               f"a meter's description gives level and peak ({description!r})")
@@ -127,21 +125,19 @@ def main():
         check(find(app, None, "Display frozen") is None, "no frozen badge while running")
 
         do_action(freeze, "Press")
-        resume = wait_for(lambda: find(app, None, "Resume"))
-        check(resume is not None, "pressed through its action, Freeze becomes Resume")
-        if resume is not None:
-            st = states(resume)
-            check(pyatspi.STATE_CHECKED in st or pyatspi.STATE_PRESSED in st, "and is checked or pressed")
-        time.sleep(0.4)
-        held = frame_count(app)
-        time.sleep(0.6)
-        check(frame_count(app) == held, f"frozen, the frame count holds at {held}")
-        badge = find(app, None, "Display frozen")
+        check(wait_for(lambda: pyatspi.STATE_CHECKED in states(freeze), 3) is not None,
+              "pressed through its action, Freeze keeps its name and is checked")
+        badge = wait_for(lambda: find(app, None, "Display frozen"), 3)
         check(badge is not None and pyatspi.STATE_SHOWING in states(badge), "the frozen badge is exposed")
-        do_action(resume, "Press")
+        time.sleep(1.2)  # the spoken count catches up with the frozen display
+        held = frame_count(app)
+        time.sleep(1.5)
+        check(frame_count(app) == held, f"frozen, the frame count holds at {held}")
+        do_action(freeze, "Press")
         check(wait_for(lambda: frame_count(app) > held, 3) is not None, "pressed again, the display resumes")
         check(wait_for(lambda: find(app, None, "Display frozen") is None, 3) is not None,
               "and the badge is gone")
+        check(pyatspi.STATE_CHECKED not in states(freeze), "and Freeze is unchecked")
 
         # Keyboard: the window must have the input focus for keys to land.
         xid = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid)],
@@ -156,21 +152,65 @@ def main():
         key("3")
         check(wait_for(lambda: pyatspi.STATE_FOCUSED in states(meters[3]), 3) is not None,
               "the key 3 puts the focus on Meter 3")
+        level = meters[3].queryValue().currentValue
+        check(wait_for(lambda: meters[3].queryValue().currentValue != level, 5) is not None,
+              "the focused meter's value follows the level")
+        key("space")
+        check(wait_for(lambda: meters[3].description.endswith(", frozen"), 3) is not None,
+              f"frozen, the focused meter's description says so ({meters[3].description!r})")
+        key("space")
+        check(wait_for(lambda: not meters[3].description.endswith(", frozen"), 3) is not None,
+              "and no longer once resumed")
 
-        # Listen as a screen reader does, for value and state changes.
-        seen = {"value": 0, "state": 0}
+        # Listen as a screen reader does. With the focus resting on Meter 3,
+        # only it may report its level, and no more than every 2 s; the frame
+        # count's name changes about once a second. Then, with the statistics
+        # shown, the hidden meters stay silent.
+        listened = ["object:property-change:accessible-value", "object:value-changed",
+                    "object:property-change:accessible-description",
+                    "object:property-change:accessible-name", "object:state-changed"]
 
-        def on_event(event):
-            seen["value" if "value" in event.type else "state"] += 1
+        def listen(seconds, during=None):
+            seen = []
 
-        pyatspi.Registry.registerEventListener(
-            on_event, "object:property-change:accessible-value", "object:value-changed", "object:state-changed")
-        GLib.timeout_add(1000, lambda: (do_action(find(app, None, "Freeze") or find(app, None, "Resume"), "Press"), True)[1])
-        GLib.timeout_add(4000, lambda: pyatspi.Registry.stop() and False)
-        pyatspi.Registry.start()
-        pyatspi.Registry.deregisterEventListener(
-            on_event, "object:property-change:accessible-value", "object:value-changed", "object:state-changed")
-        check(seen["value"] > 0 and seen["state"] > 0, f"events reach a listener: {seen}")
+            def on_event(event):
+                try:
+                    seen.append((event.type, event.source.name))
+                except Exception:
+                    seen.append((event.type, None))
+
+            pyatspi.Registry.registerEventListener(on_event, *listened)
+            if during:
+                GLib.timeout_add(500, lambda: (during(), False)[1])
+            GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() and False)
+            pyatspi.Registry.start()
+            pyatspi.Registry.deregisterEventListener(on_event, *listened)
+            return seen
+
+        def level_events(seen, name=None):
+            return [s for s in seen if ("value" in s[0] or "description" in s[0])
+                    and (s[1] or "").startswith("Meter ") and (name is None or s[1] == name)]
+
+        seen = listen(10)
+        others = [s for s in level_events(seen) if s[1] != "Meter 3"]
+        check(not others, f"over 10 s, unfocused meters send no level events ({len(others)})")
+        focused = level_events(seen, "Meter 3")
+        check(0 < len(focused) <= 2 * 6, f"the focused meter's level events stay at one pair per 2 s ({len(focused)})")
+        frames = [s for s in seen if "name" in s[0] and (s[1] or "").startswith("Frame ")]
+        check(len(frames) <= 11, f"the frame count's name changes about once a second ({len(frames)})")
+
+        key("s")
+        check(wait_for(lambda: find(app, pyatspi.ROLE_LIST_ITEM), 3) is not None, "S shows focusable statistics rows")
+        seen = listen(4)
+        check(not level_events(seen), f"with the statistics shown, the meters send no level events ({len(level_events(seen))})")
+        key("s")
+        check(wait_for(lambda: pyatspi.STATE_FOCUSED in states(meters[3]), 3) is not None,
+              "S again gives the focus back to Meter 3")
+
+        seen = listen(4, lambda: do_action(freeze, "Press"))
+        check(any("state-changed:checked" in s[0] and s[1] == "Freeze" for s in seen),
+              f"a listener hears Freeze become checked ({len(seen)} events)")
+        do_action(freeze, "Press")
 
         key("q")
         try:

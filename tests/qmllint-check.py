@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""qmllint on the shipped scene: passes when the only findings are accesses
+"""qmllint on the shipped scene and its tests: passes when the only findings are accesses
 to the two objects that the program gives the scene, which no linter can see."""
 import json
 import subprocess

@@ -107,8 +107,6 @@ public Q_SLOTS:
         QQmlContext *context = engine->rootContext();
         context->setContextProperty(QStringLiteral("audData"), &m_feed);
         context->setContextProperty(QStringLiteral("mainWidget"), &m_window);
-        context->setContextProperty(QStringLiteral("sceneUrl"),
-                                    QUrl::fromLocalFile(QStringLiteral(OSTREL_CONTENT "/Ostrel.qml")));
     }
 
 private:

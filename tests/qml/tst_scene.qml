@@ -14,11 +14,20 @@ Item {
         running: false
     }
 
+    Component {
+        id: sceneComponent
+        Ostrel {}
+    }
+
     TestCase {
         id: testCase
         name: "Scene"
         when: windowShown
 
+        // The stand-ins, named once here: past a name it cannot see, qmllint
+        // stops checking the rest of a function.
+        readonly property var standInData: audData
+        readonly property var standInWidget: mainWidget
         property Ostrel scene
 
         function levels(first) {
@@ -31,7 +40,7 @@ Item {
         // One set, and the display refresh that follows it.
         function sendAt(time, values, frames) {
             scene.clock.manualTime = time;
-            audData.send(values, frames);
+            standInData.send(values, frames);
             scene.refresh();
         }
 
@@ -46,11 +55,9 @@ Item {
         }
 
         function init() {
-            audData.reset();
-            mainWidget.reset();
-            const component = Qt.createComponent(sceneUrl);
-            compare(component.status, Component.Ready, component.errorString());
-            scene = createTemporaryObject(component, stage);
+            standInData.reset();
+            standInWidget.reset();
+            scene = createTemporaryObject(sceneComponent, stage);
             scene.clock.manualTime = 1000;
             scene.forceActiveFocus();
             verify(meter(9) !== null);
@@ -72,9 +79,9 @@ Item {
 
         function test_refreshFoldsSetsBetweenFrames() {
             scene.clock.manualTime = 1000;
-            audData.send([100, 40, 0, 0, 0, 0, 0, 0, 0, 0], "1");
-            audData.send([3, 90, 0, 0, 0, 0, 0, 0, 0, 0], "2");
-            audData.send([5, 20, 0, 0, 0, 0, 0, 0, 0, 0], "3");
+            standInData.send([100, 40, 0, 0, 0, 0, 0, 0, 0, 0], "1");
+            standInData.send([3, 90, 0, 0, 0, 0, 0, 0, 0, 0], "2");
+            standInData.send([5, 20, 0, 0, 0, 0, 0, 0, 0, 0], "3");
             compare(meter(0).level, 0, "nothing shown before the refresh");
             scene.refresh();
             compare(meter(0).level, 5, "the latest level");
@@ -87,7 +94,7 @@ Item {
         }
 
         function test_refreshesByItself() {
-            audData.send(levels(30), "9");
+            standInData.send(levels(30), "9");
             tryCompare(meter(0), "level", 30, 500);
             compare(childNamed(scene, "frameCount").text, "9");
         }
@@ -149,7 +156,7 @@ Item {
             sendAt(1000, levels(10), "100");
             const rate = scene.rate;
             keyClick(Qt.Key_Space);
-            compare(audData.freezeCalls, 1);
+            compare(standInData.freezeCalls, 1);
             verify(childNamed(scene, "frozenBadge").visible);
             const freeze = childNamed(scene, "freezeButton");
             compare(freeze.Accessible.name, "Freeze", "a toggle keeps its name");
@@ -165,7 +172,7 @@ Item {
             compare(scene.rate, rate);
 
             keyClick(Qt.Key_Space);
-            compare(audData.freezeCalls, 1, "resuming does not freeze again");
+            compare(standInData.freezeCalls, 1, "resuming does not freeze again");
             verify(!childNamed(scene, "frozenBadge").visible);
             compare(meter(0).level, 70, "the latest set at once");
             compare(childNamed(scene, "frameCount").text, "102");
@@ -188,8 +195,8 @@ Item {
             if (data.focus !== undefined)
                 (typeof data.focus === "number" ? meter(data.focus) : childNamed(scene, data.focus)).forceActiveFocus();
             keyClick(data.key);
-            compare(mainWidget.calls, data.call ? [data.call] : []);
-            compare(audData.freezeCalls, data.freezes);
+            compare(standInWidget.calls, data.call ? [data.call] : []);
+            compare(standInData.freezeCalls, data.freezes);
             compare(scene.frozen, data.freezes === 1);
         }
 
@@ -210,14 +217,14 @@ Item {
             } else {
                 mouseClick(button);
             }
-            compare(mainWidget.calls, [data.call]);
+            compare(standInWidget.calls, [data.call]);
         }
 
         function test_freezeButton() {
             const button = childNamed(scene, "freezeButton");
             mouseClick(button);
             verify(scene.frozen);
-            compare(audData.freezeCalls, 1);
+            compare(standInData.freezeCalls, 1);
             mouseClick(button);
             verify(!scene.frozen);
         }
@@ -270,13 +277,13 @@ Item {
         function test_clearForgetsEarlierSets(data) {
             sendAt(1000, levels(10), "1");
             keyClick(Qt.Key_Space);
-            audData.send([10, 100, 10, 10, 10, 10, 10, 10, 10, 10], "2");
-            audData.send(levels(20), "3");
+            standInData.send([10, 100, 10, 10, 10, 10, 10, 10, 10, 10], "2");
+            standInData.send(levels(20), "3");
             if (data.clear === "all")
                 keyClick(Qt.Key_C);
             else
                 mouseClick(meter(1));
-            audData.send(levels(30), "4");
+            standInData.send(levels(30), "4");
             keyClick(Qt.Key_Space);
             compare(meter(1).level, 31, "the latest set");
             verify(!meter(1).over, "no over from before the clear");
@@ -312,7 +319,7 @@ Item {
         // The display clock stands still while frozen or minimised; the
         // feed's rate must not.
         function test_rateRightAfterResume(data) {
-            const sets = (n) => { for (let k = 0; k < n; ++k) audData.send(levels(1), String(k)); };
+            const sets = (n) => { for (let k = 0; k < n; ++k) standInData.send(levels(1), String(k)); };
             scene.clock.manualWallTime = 1000;
             scene.updateRate();
             data.hide();
@@ -345,7 +352,7 @@ Item {
             scene.clock.manualWallTime = 1000;
             scene.updateRate();
             for (let k = 0; k < 5; ++k)
-                audData.send(levels(1), String(k));
+                standInData.send(levels(1), String(k));
             scene.clock.manualWallTime = 2000;
             scene.updateRate();
             compare(scene.rate, 5);
@@ -358,8 +365,8 @@ Item {
             scene.shown = false;
             const value = meter(2).value;
             verify(scene.clock.paused, "no per-frame refresh while minimised");
-            audData.send([10, 10, 100, 10, 10, 10, 10, 10, 10, 10], "2");
-            audData.send(levels(40), "3");
+            standInData.send([10, 10, 100, 10, 10, 10, 10, 10, 10, 10], "2");
+            standInData.send(levels(40), "3");
             scene.refresh();
             compare(meter(2).level, 12, "the display waits");
             compare(meter(2).value, value, "and so does what a screen reader reads");
@@ -481,7 +488,7 @@ Item {
         }
 
         function test_statistics() {
-            audData.send(levels(1), "0");
+            standInData.send(levels(1), "0");
             scene.refresh();
             compare(scene.statistics.sets, 0, "no snapshot per set while the view is closed");
             keyClick(Qt.Key_C);
@@ -501,13 +508,13 @@ Item {
             compare(childNamed(scene, "statSets").text, "3 sets since the last clear");
 
             keyClick(Qt.Key_Space);
-            audData.send(levels(60), "4");
+            standInData.send(levels(60), "4");
             compare(scene.statistics.sets, 3, "frozen, the view holds");
             compare(scene.fold.statistics().sets, 4, "while the fold goes on");
 
             keyClick(Qt.Key_C);
             compare(scene.statistics.sets, 0, "C clears it, frozen or not");
-            audData.send(levels(5), "5");
+            standInData.send(levels(5), "5");
             keyClick(Qt.Key_Space);
             s = scene.statistics;
             compare(s.sets, 1);
@@ -520,7 +527,7 @@ Item {
             sendAt(1000, levels(10), "1");
             sendAt(1010, levels(20), "2");
             keyClick(Qt.Key_Space);
-            audData.send(levels(30), "3");
+            standInData.send(levels(30), "3");
             keyClick(Qt.Key_S);
             compare(scene.statistics.sets, 2, "opened while frozen: the sets up to the freeze");
             compare(findChildren(scene, "stat_mean")[0].text, "15.0");
@@ -548,7 +555,7 @@ Item {
             keyClick(Qt.Key_Escape);
             verify(!scene.statsShown, "Escape closes the view");
             verify(meter(3).activeFocus, "and gives the focus back");
-            compare(mainWidget.calls, [], "without quitting");
+            compare(standInWidget.calls, [], "without quitting");
 
             mouseClick(childNamed(scene, "statsButton"));
             verify(view.row(3).activeFocus, "the Stats button opens it too");
@@ -561,7 +568,7 @@ Item {
             keyClick(Qt.Key_S);
             verify(scene.activeFocus);
             keyClick(Qt.Key_Escape);
-            compare(mainWidget.calls, ["exitApplication"], "Escape with nothing open quits");
+            compare(standInWidget.calls, ["exitApplication"], "Escape with nothing open quits");
         }
 
         // --- layout and window ---
@@ -590,9 +597,9 @@ Item {
         }
 
         function test_titleAndMinimumSize() {
-            compare(mainWidget.title, "Ostrel");
-            compare(mainWidget.minimumWidth, 360);
-            compare(mainWidget.minimumHeight, 240);
+            compare(standInWidget.title, "Ostrel");
+            compare(standInWidget.minimumWidth, 360);
+            compare(standInWidget.minimumHeight, 240);
         }
 
         function test_fullScreen_data() {
@@ -607,10 +614,10 @@ Item {
         }
 
         function test_fullScreen(data) {
-            mainWidget.visibility = data.start;
+            standInWidget.visibility = data.start;
             for (const key of data.keys)
                 keyClick(key);
-            compare(mainWidget.calls, data.calls);
+            compare(standInWidget.calls, data.calls);
         }
 
         // --- keyboard and accessibility ---
