@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Ostrel developers
 # SPDX-License-Identifier: MIT
 """Ostrel's benchmarks: whole-program CPU and memory against the stock qml
 runtime, feed rate and latency, tick cost, scene cost, start-up, frames per

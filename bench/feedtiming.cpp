@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Ostrel developers
 // SPDX-License-Identifier: MIT
 // Feed rate and delivery latency around the real window and data object:
 // one observer stamps each emission on the sampling thread, another each
@@ -52,7 +53,8 @@ double percentile(std::vector<double> v, double p)
     if (v.empty())
         return 0;
     std::sort(v.begin(), v.end());
-    const std::size_t i = std::min(v.size() - 1, static_cast<std::size_t>(p / 100.0 * (v.size() - 1) + 0.5));
+    const std::size_t i =
+        std::min(v.size() - 1, static_cast<std::size_t>(p / 100.0 * (v.size() - 1) + 0.5));
     return v[i];
 }
 
@@ -79,21 +81,27 @@ int main(int argc, char *argv[])
     Observer delivered(capacity);
     {
         MainWidget view;
-        const char *signal = SIGNAL(valuesChanged(QString,QString,QString,QString,QString,QString,QString,QString,QString,QString,QString));
-        const char *slot = SLOT(take(QString,QString,QString,QString,QString,QString,QString,QString,QString,QString,QString));
+        const char *signal =
+            SIGNAL(valuesChanged(QString, QString, QString, QString, QString, QString, QString,
+                                 QString, QString, QString, QString));
+        const char *slot = SLOT(take(QString, QString, QString, QString, QString, QString, QString,
+                                     QString, QString, QString, QString));
         QObject::connect(audDataInstance, signal, &emitted, slot, Qt::DirectConnection);
         QObject::connect(audDataInstance, signal, &delivered, slot, Qt::QueuedConnection);
         if (width > 0 && height > 0)
             view.resize(width, height);
         view.show();
         QTimer::singleShot(0, &app, [&] { from = clock_.nsecsElapsed() + qint64(warmUp * 1e9); });
-        QTimer::singleShot(static_cast<int>((seconds + warmUp) * 1000), &app, &QCoreApplication::quit);
+        QTimer::singleShot(static_cast<int>((seconds + warmUp) * 1000), &app,
+                           &QCoreApplication::quit);
         app.exec();
     } // the view stops the sampling thread here
 
     std::vector<Stamp> e = emitted.stamps();
     std::vector<Stamp> d = delivered.stamps();
-    const auto early = [from](const Stamp &s) { return s.ns < from; };
+    const auto early = [from](const Stamp &s) {
+        return s.ns < from;
+    };
     e.erase(std::remove_if(e.begin(), e.end(), early), e.end());
     d.erase(std::remove_if(d.begin(), d.end(), early), d.end());
     std::vector<double> intervals, latencies;

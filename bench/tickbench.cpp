@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Ostrel developers
 // SPDX-License-Identifier: MIT
 // The cost of one tick's work: formatting eleven numbers and one emission
 // into a receiver on another thread's queue.
@@ -23,9 +24,10 @@ public Q_SLOTS:
 };
 
 const char *const valuesSignal =
-    SIGNAL(valuesChanged(QString,QString,QString,QString,QString,QString,QString,QString,QString,QString,QString));
-const char *const takeSlot =
-    SLOT(take(QString,QString,QString,QString,QString,QString,QString,QString,QString,QString,QString));
+    SIGNAL(valuesChanged(QString, QString, QString, QString, QString, QString, QString, QString,
+                         QString, QString, QString));
+const char *const takeSlot = SLOT(take(QString, QString, QString, QString, QString, QString,
+                                       QString, QString, QString, QString, QString));
 
 void tick(benchmark::State &state)
 {

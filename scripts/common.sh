@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Ostrel developers
 # SPDX-License-Identifier: MIT
 # Shared by the commands in scripts/: install what is missing, then build.
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Ostrel developers
 // SPDX-License-Identifier: MIT
 #include "auddata.h"
 
@@ -40,9 +41,8 @@ void publishFrame(qint32 frame)
     QString levels[10];
     for (int i = 9; i >= 0; --i)
         levels[i] = QString::number(rand() % 100 + 1);
-    audDataInstance->publishValues(levels[0], levels[1], levels[2], levels[3], levels[4],
-                                   levels[5], levels[6], levels[7], levels[8], levels[9],
-                                   totFrames);
+    audDataInstance->publishValues(levels[0], levels[1], levels[2], levels[3], levels[4], levels[5],
+                                   levels[6], levels[7], levels[8], levels[9], totFrames);
 }
 
 void watchThread::run()

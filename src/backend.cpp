@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Ostrel developers
 // SPDX-License-Identifier: MIT
 #include "backend.h"
 
@@ -25,7 +26,8 @@ bool isSoftwareRasterizer(QStringView glRenderer)
 
 void chooseSceneGraphBackend()
 {
-    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND")
+        || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
         return;
 
     QOpenGLContext context;
@@ -45,7 +47,8 @@ void chooseSceneGraphBackend()
 #endif
         return;
     }
-    const auto *renderer = reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
+    const auto *renderer =
+        reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
     const bool software = renderer && isSoftwareRasterizer(QString::fromLatin1(renderer));
     context.doneCurrent();
 

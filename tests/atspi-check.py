@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Ostrel developers
 # SPDX-License-Identifier: MIT
 """The shipped scene through a screen reader's eyes: the real program in a
 real window, read and driven over the AT-SPI bus with pyatspi, as Orca does.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Ostrel developers
 # SPDX-License-Identifier: MIT
 # Installs into a scratch prefix (with a space in it), validates the desktop
 # entry, the metainfo and the manual page, starts the installed program as
@@ -26,9 +27,10 @@ icon=$(sed -n 's/^Icon=//p' "$entry")
 test -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg"
 "$(dirname "$0")/start-from-entry.sh" "$entry" "$prefix/share/ostrel" "$prefix/bin/ostrel"
 
-# The README's uninstall line leaves no file behind.
-cd "$scratch"
-xargs -d '\n' rm -f -- <"$manifest"
+# The README's uninstall leaves no file and none of the program's folders.
+cmake --build "$build_dir" --target uninstall >/dev/null
 left=$(find "$prefix" -type f)
 [ -z "$left" ] || { echo "left after uninstall: $left"; exit 1; }
+[ ! -e "$prefix/share/ostrel" ] || { echo "left after uninstall: $prefix/share/ostrel"; exit 1; }
+[ -d "$prefix/share/applications" ] || { echo "the uninstall removed a shared folder"; exit 1; }
 echo "install check passed"

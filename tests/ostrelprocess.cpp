@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Ostrel developers
 // SPDX-License-Identifier: MIT
 #include "ostrelprocess.h"
 
@@ -23,7 +24,8 @@ OstrelProcess::OstrelProcess(Scene scene, const QString &source)
     if (scene != Scene::None)
         QDir().mkpath(content);
     if (scene == Scene::Fixture) {
-        QFile::copy(QStringLiteral(OSTREL_FIXTURES "/") + source, content + QStringLiteral("/Ostrel.qml"));
+        QFile::copy(QStringLiteral(OSTREL_FIXTURES "/") + source,
+                    content + QStringLiteral("/Ostrel.qml"));
     } else if (scene == Scene::Folder) {
         const QDir from(source);
         for (const QString &file : from.entryList(QDir::Files))
@@ -124,8 +126,8 @@ QByteArray OstrelProcess::standardOutput()
 
 bool OstrelProcess::exitedCleanly() const
 {
-    return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit
-        && m_process.exitCode() == 0;
+    return m_process.state() == QProcess::NotRunning
+        && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
 }
 
 QList<LoggedSet> loggedSets(const QByteArray &standardError)

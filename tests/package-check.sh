@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Ostrel developers
 # SPDX-License-Identifier: MIT
 # Builds the Debian package as a packager would, has lintian look at it,
 # checks what it depends on and holds, unpacks it into a scratch root and
@@ -22,7 +23,7 @@ grep -v 'running with root privileges' "$scratch/lintian" || true
 
 depends=$(dpkg-deb -f "$deb" Depends)
 recommends=$(dpkg-deb -f "$deb" Recommends)
-for want in libqt6quick6 libqt6qml6 libc6 qml6-module-qtquick qt6-qpa-plugins; do
+for want in libqt6quick6 libqt6qml6 libc6 qml6-module-qtquick qt6-qpa-plugins fonts-dejavu-core; do
     echo "$depends" | grep -q "$want" || { echo "Depends lacks $want: $depends"; exit 1; }
 done
 echo "$recommends" | grep -q qt6-wayland || { echo "Recommends lacks qt6-wayland"; exit 1; }
@@ -32,10 +33,15 @@ for test_only in $(grep -v -e '^#' -e '^$' "$root/scripts/packages-test.txt"); d
         | grep -qx "$test_only" && { echo "the package pulls in $test_only"; exit 1; }
 done
 
+# A distribution binary runs from /usr/bin and needs no run path.
 dpkg-deb -x "$deb" "$scratch/root"
+if readelf -d "$scratch/root/usr/bin/ostrel" | grep -q -e RUNPATH -e RPATH; then
+    echo "the packaged binary carries a run path"; exit 1
+fi
 for file in usr/bin/ostrel usr/share/ostrel/content/Ostrel.qml usr/share/ostrel/content/qmldir \
             usr/share/man/man1/ostrel.1.gz usr/share/applications/org.ostrel.Ostrel.desktop \
-            usr/share/doc/ostrel/copyright; do
+            usr/share/doc/ostrel/copyright usr/share/doc/ostrel/README.md \
+            usr/share/doc/ostrel/examples/minimal/content/Ostrel.qml; do
     test -e "$scratch/root/$file" || { echo "missing from the package: $file"; exit 1; }
 done
 "$(dirname "$0")/start-from-entry.sh" "$scratch/root/usr/share/applications/org.ostrel.Ostrel.desktop" \

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Ostrel developers
 # SPDX-License-Identifier: MIT
 """qmllint on the shipped scene and its tests: passes when the only findings are accesses
 to the two objects that the program gives the scene, which no linter can see."""

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Ostrel developers
 # SPDX-License-Identifier: MIT
 # The package check of the commands in scripts/: run as a user who is not
 # root, a missing package stops the command with the exact line to run.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Ostrel developers
 # SPDX-License-Identifier: MIT
 # Starts the program as its desktop entry does: validates the entry, wants
 # the Path= and Exec= given, and runs Exec= in Path= offscreen for 3 s. The

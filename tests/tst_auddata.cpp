@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Ostrel developers
 // SPDX-License-Identifier: MIT
 // The meter data object and its sampling thread.
 #include "auddata.h"
@@ -22,7 +23,10 @@ public:
         qint64 atMs;
     };
 
-    explicit Recorder(const QElapsedTimer *clock = nullptr) : m_clock(clock) { }
+    explicit Recorder(const QElapsedTimer *clock = nullptr)
+        : m_clock(clock)
+    {
+    }
 
     QList<Set> sets() const
     {
@@ -55,9 +59,10 @@ private:
 };
 
 const char *const valuesSignal =
-    SIGNAL(valuesChanged(QString,QString,QString,QString,QString,QString,QString,QString,QString,QString,QString));
-const char *const takeSlot =
-    SLOT(take(QString,QString,QString,QString,QString,QString,QString,QString,QString,QString,QString));
+    SIGNAL(valuesChanged(QString, QString, QString, QString, QString, QString, QString, QString,
+                         QString, QString, QString));
+const char *const takeSlot = SLOT(take(QString, QString, QString, QString, QString, QString,
+                                       QString, QString, QString, QString, QString));
 
 // The levels that tick n publishes, Mtr0 first, from an unseeded generator.
 QList<QStringList> expectedLevels(int ticks)
@@ -108,11 +113,13 @@ void TestAudData::metaObject()
 
     const QMetaMethod signal = mo.method(mo.methodOffset());
     QCOMPARE(signal.methodSignature(),
-             "valuesChanged(QString,QString,QString,QString,QString,QString,QString,QString,QString,QString,QString)");
+             "valuesChanged(QString,QString,QString,QString,QString,QString,QString,QString,"
+             "QString,QString,QString)");
     QCOMPARE(signal.methodType(), QMetaMethod::Signal);
     QCOMPARE(signal.access(), QMetaMethod::Protected);
     QCOMPARE(signal.parameterNames(),
-             QByteArrayList({"Mtr0", "Mtr1", "Mtr2", "Mtr3", "Mtr4", "Mtr5", "Mtr6", "Mtr7", "Mtr8", "Mtr9", "totFrames"}));
+             QByteArrayList({"Mtr0", "Mtr1", "Mtr2", "Mtr3", "Mtr4", "Mtr5", "Mtr6", "Mtr7", "Mtr8",
+                             "Mtr9", "totFrames"}));
 
     const QMetaMethod freeze = mo.method(mo.methodOffset() + 1);
     QCOMPARE(freeze.methodSignature(), "freeze()");
@@ -153,8 +160,8 @@ void TestAudData::publishValuesEmitsOnce()
     audData data;
     QVERIFY(connect(&data, valuesSignal, &recorder, takeSlot, Qt::QueuedConnection));
     const QStringList values{"a", "", "3", "four", "5", "6", "7", "8", "9", "ten", "marker"};
-    data.publishValues(values[0], values[1], values[2], values[3], values[4], values[5],
-                       values[6], values[7], values[8], values[9], values[10]);
+    data.publishValues(values[0], values[1], values[2], values[3], values[4], values[5], values[6],
+                       values[7], values[8], values[9], values[10]);
     // Delivery keeps the order of emission: once a later set is in, any
     // second copy of the first would be too.
     data.publishValues({}, {}, {}, {}, {}, {}, {}, {}, {}, {}, QStringLiteral("after"));
@@ -292,7 +299,8 @@ void TestAudData::quitCycles()
     QFETCH(int, quitOnSet);
     // Eight rows of 13 make a hundred-odd cycles; sanitizer runs ask for fewer.
     const int cycles = qEnvironmentVariableIntValue("OSTREL_STRESS_CYCLES") > 0
-        ? qEnvironmentVariableIntValue("OSTREL_STRESS_CYCLES") : 13;
+        ? qEnvironmentVariableIntValue("OSTREL_STRESS_CYCLES")
+        : 13;
     for (int cycle = 0; cycle < cycles; ++cycle) {
         OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("feed.qml"));
         ostrel.start({QString::number(quitOnSet)});

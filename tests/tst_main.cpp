@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Ostrel developers
 // SPDX-License-Identifier: MIT
 // The program entry and its message log, through the real binary.
 #include "ostrelprocess.h"
@@ -33,14 +34,23 @@ void TestMain::messageLines_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("line");
 
-    QTest::newRow("debug") << "log" << "a b  c" << QByteArray("Debug: a b  c\n");
-    QTest::newRow("warning") << "warn" << "careful" << QByteArray("Warning: careful\n");
-    QTest::newRow("critical") << "error" << "broken" << QByteArray("Critical: broken\n");
-    QTest::newRow("trailing newline") << "log" << "two\n" << QByteArray("Debug: two\n\n");
-    QTest::newRow("inner newline") << "warn" << "one\ntwo" << QByteArray("Warning: one\ntwo\n");
-    QTest::newRow("percent signs") << "log" << "100% %s %d" << QByteArray("Debug: 100% %s %d\n");
-    QTest::newRow("non-ASCII") << "log" << QString::fromUtf8("Füllstand ≥ 90") << QString::fromUtf8("Debug: Füllstand ≥ 90\n").toLocal8Bit();
-    QTest::newRow("info writes nothing") << "info" << "quiet" << QByteArray();
+    QTest::newRow("debug") << "log"
+                           << "a b  c" << QByteArray("Debug: a b  c\n");
+    QTest::newRow("warning") << "warn"
+                             << "careful" << QByteArray("Warning: careful\n");
+    QTest::newRow("critical") << "error"
+                              << "broken" << QByteArray("Critical: broken\n");
+    QTest::newRow("trailing newline") << "log"
+                                      << "two\n"
+                                      << QByteArray("Debug: two\n\n");
+    QTest::newRow("inner newline") << "warn"
+                                   << "one\ntwo" << QByteArray("Warning: one\ntwo\n");
+    QTest::newRow("percent signs") << "log"
+                                   << "100% %s %d" << QByteArray("Debug: 100% %s %d\n");
+    QTest::newRow("non-ASCII") << "log" << QString::fromUtf8("Füllstand ≥ 90")
+                               << QString::fromUtf8("Debug: Füllstand ≥ 90\n").toLocal8Bit();
+    QTest::newRow("info writes nothing") << "info"
+                                         << "quiet" << QByteArray();
 }
 
 void TestMain::messageLines()
@@ -61,10 +71,12 @@ void TestMain::argumentsChangeNothing_data()
     QTest::addColumn<QString>("platformVariable");
 
     QTest::newRow("none") << QStringList() << QString();
-    QTest::newRow("unknown options") << QStringList{"--frobnicate", "-x", "--help", "-v"} << QString();
+    QTest::newRow("unknown options")
+        << QStringList{"--frobnicate", "-x", "--help", "-v"} << QString();
     QTest::newRow("plain words") << QStringList{"file.qml", "", "content/Other.qml"} << QString();
     // The toolkit's own option wins over the variable, so the program starts.
-    QTest::newRow("toolkit option") << QStringList{"-platform", "offscreen"} << QStringLiteral("nosuchplatform");
+    QTest::newRow("toolkit option")
+        << QStringList{"-platform", "offscreen"} << QStringLiteral("nosuchplatform");
 }
 
 void TestMain::argumentsChangeNothing()

@@ -1,10 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Ostrel developers
 // SPDX-License-Identifier: MIT
 // The main view, in process.
 #include "mainwidget.h"
 
-#include <QtTest>
 #include <QQmlContext>
 #include <QTemporaryDir>
+#include <QtTest>
 
 class TestMainWidget : public QObject
 {
@@ -29,7 +30,8 @@ void TestMainWidget::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("content")));
-    QVERIFY(QFile::copy(QStringLiteral(OSTREL_FIXTURES "/empty.qml"), m_dir.filePath(QStringLiteral("content/Ostrel.qml"))));
+    QVERIFY(QFile::copy(QStringLiteral(OSTREL_FIXTURES "/empty.qml"),
+                        m_dir.filePath(QStringLiteral("content/Ostrel.qml"))));
     QVERIFY(QDir::setCurrent(m_dir.path()));
 }
 
@@ -38,8 +40,10 @@ void TestMainWidget::publishesItself()
     MainWidget view;
     QCOMPARE(view.status(), QQuickView::Ready);
     QCOMPARE(view.resizeMode(), QQuickView::SizeRootObjectToView);
-    QCOMPARE(view.rootContext()->contextProperty(QStringLiteral("mainWidget")).value<QObject *>(), &view);
-    QObject *data = view.rootContext()->contextProperty(QStringLiteral("audData")).value<QObject *>();
+    QCOMPARE(view.rootContext()->contextProperty(QStringLiteral("mainWidget")).value<QObject *>(),
+             &view);
+    QObject *data =
+        view.rootContext()->contextProperty(QStringLiteral("audData")).value<QObject *>();
     QVERIFY(qobject_cast<audData *>(data));
     QCOMPARE(data, audDataInstance);
     QVERIFY(!view.isVisible());
@@ -80,7 +84,8 @@ void TestMainWidget::exitApplicationEndsLoop()
     if (beforeLoop)
         QVERIFY(QMetaObject::invokeMethod(&view, "exitApplication"));
     else
-        QTimer::singleShot(0, &view, [&view] { QMetaObject::invokeMethod(&view, "exitApplication"); });
+        QTimer::singleShot(0, &view,
+                           [&view] { QMetaObject::invokeMethod(&view, "exitApplication"); });
     // A lost request would leave the loop running; this timer would then end it with 1.
     QTimer::singleShot(5000, &view, [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);

@@ -1,10 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Ostrel developers
 // SPDX-License-Identifier: MIT
 // Hostile scenes, odd arguments and closed doors, through the real binary.
 #include "ostrelprocess.h"
 
-#include <QtTest>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QtTest>
 
 // Every line that is not a set, the start line or a marker is a warning.
 static void verifyOnlyWarnings(const QByteArray &err, const QByteArrayList &allowed = {})
@@ -97,11 +98,13 @@ void TestRobustness::oddArguments_data()
     for (int i = 0; i < 5000; ++i)
         many.append(QStringLiteral("--arg%1").arg(i));
     QTest::newRow("thousands") << OstrelProcess::binary() << many;
-    QTest::newRow("very long") << OstrelProcess::binary() << QStringList{QString(100000, QLatin1Char('x'))};
+    QTest::newRow("very long") << OstrelProcess::binary()
+                               << QStringList{QString(100000, QLatin1Char('x'))};
     // Bytes that are not UTF-8 can only be passed through a shell.
-    QTest::newRow("not UTF-8") << QStringLiteral("/bin/sh")
-                               << QStringList{"-c", "exec \"$0\" \"$(printf '\\377\\376\\300')\" \"$(printf 'a\\351b')\"",
-                                              OstrelProcess::binary()};
+    QTest::newRow("not UTF-8")
+        << QStringLiteral("/bin/sh")
+        << QStringList{"-c", "exec \"$0\" \"$(printf '\\377\\376\\300')\" \"$(printf 'a\\351b')\"",
+                       OstrelProcess::binary()};
 }
 
 void TestRobustness::oddArguments()

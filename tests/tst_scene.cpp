@@ -1,10 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Ostrel developers
 // SPDX-License-Identifier: MIT
 // The shipped scene, loaded by Qt Quick Test beside stand-ins for the two
 // context objects that the program gives it.
-#include <QtQuickTest>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QWindow>
+#include <QtQuickTest>
 
 // Stands in for audData: the same signal, and a count of freeze() calls.
 class StandInFeed : public QObject

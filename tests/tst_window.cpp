@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Ostrel developers
 // SPDX-License-Identifier: MIT
 // The program in a real window, under X with a window manager.
 #include "ostrelprocess.h"
@@ -33,7 +34,8 @@ static QString windowOf(qint64 pid)
 static QSize sizeOf(const QString &window)
 {
     int w = -1, h = -1;
-    for (const QByteArray &line : tool(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", window}).split('\n')) {
+    for (const QByteArray &line :
+         tool(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", window}).split('\n')) {
         if (line.startsWith("WIDTH="))
             w = line.mid(6).toInt();
         else if (line.startsWith("HEIGHT="))
@@ -120,7 +122,8 @@ void TestWindow::opensAtRootSizeAndFollowsResize()
     QTRY_COMPARE(sizeOf(window), QSize(333, 222));
 
     tool(QStringLiteral("xdotool"), {"windowsize", window, "500", "300"});
-    QVERIFY2(ostrel.waitForError("Debug: size 500 300\n", 10000), ostrel.standardError().constData());
+    QVERIFY2(ostrel.waitForError("Debug: size 500 300\n", 10000),
+             ostrel.standardError().constData());
 
     // A close request through the window manager, as the title bar's button sends.
     tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
@@ -150,19 +153,23 @@ void TestWindow::brokenSceneStillCloses_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QByteArray>("warning");
     QTest::newRow("missing") << QString() << QByteArray("No such file or directory");
-    QTest::newRow("syntax error") << QStringLiteral("malformed.qml.txt") << QByteArray("Expected token");
-    QTest::newRow("root not an item") << QStringLiteral("not_visual.qml") << QByteArray("derive from QQuickItem");
+    QTest::newRow("syntax error") << QStringLiteral("malformed.qml.txt")
+                                  << QByteArray("Expected token");
+    QTest::newRow("root not an item")
+        << QStringLiteral("not_visual.qml") << QByteArray("derive from QQuickItem");
 }
 
 void TestWindow::brokenSceneStillCloses()
 {
     QFETCH(QString, fixture);
     QFETCH(QByteArray, warning);
-    OstrelProcess ostrel = fixture.isEmpty() ? OstrelProcess::withoutScene() : OstrelProcess::withFixture(fixture);
+    OstrelProcess ostrel =
+        fixture.isEmpty() ? OstrelProcess::withoutScene() : OstrelProcess::withFixture(fixture);
     ostrel.start();
     QVERIFY(ostrel.waitForError(startLine));
     const QByteArray err = ostrel.standardError();
-    QVERIFY2(err.startsWith("Warning: ") && err.indexOf(warning) < err.indexOf("Debug: program starting"),
+    QVERIFY2(err.startsWith("Warning: ")
+                 && err.indexOf(warning) < err.indexOf("Debug: program starting"),
              err.constData());
 
     const QString window = windowOf(ostrel.process().processId());
@@ -178,14 +185,18 @@ void TestWindow::backendFollowsTheChoice_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QByteArray>("backend");
     // Xvfb's only OpenGL is llvmpipe, so the program's own choice is software.
-    QTest::newRow("program's choice") << QString() << QString() << QByteArray("Debug: Loading backend software\n");
-    QTest::newRow("user asks for OpenGL") << QStringLiteral("QSG_RHI_BACKEND") << QStringLiteral("opengl")
-                                          << QByteArray("Debug: Using QRhi with backend OpenGL\n");
-    QTest::newRow("user asks for software") << QStringLiteral("QT_QUICK_BACKEND") << QStringLiteral("software")
-                                            << QByteArray("Debug: Loading backend software\n");
+    QTest::newRow("program's choice")
+        << QString() << QString() << QByteArray("Debug: Loading backend software\n");
+    QTest::newRow("user asks for OpenGL")
+        << QStringLiteral("QSG_RHI_BACKEND") << QStringLiteral("opengl")
+        << QByteArray("Debug: Using QRhi with backend OpenGL\n");
+    QTest::newRow("user asks for software")
+        << QStringLiteral("QT_QUICK_BACKEND") << QStringLiteral("software")
+        << QByteArray("Debug: Loading backend software\n");
     // No OpenGL driver at all: drawn on the CPU, where the toolkit would abort.
-    QTest::newRow("no OpenGL driver") << QStringLiteral("LIBGL_DRIVERS_PATH") << QStringLiteral(":empty")
-                                      << QByteArray("Debug: Loading backend software\n");
+    QTest::newRow("no OpenGL driver")
+        << QStringLiteral("LIBGL_DRIVERS_PATH") << QStringLiteral(":empty")
+        << QByteArray("Debug: Loading backend software\n");
 }
 
 void TestWindow::backendFollowsTheChoice()
@@ -203,7 +214,8 @@ void TestWindow::backendFollowsTheChoice()
     // cannot name what LLVM kept; the rows that load OpenGL (the program's
     // look at the renderer, or OpenGL itself) skip that check alone.
     if (variable != QLatin1String("QT_QUICK_BACKEND") && qEnvironmentVariableIsSet("ASAN_OPTIONS"))
-        ostrel.setEnv(QStringLiteral("ASAN_OPTIONS"), qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
+        ostrel.setEnv(QStringLiteral("ASAN_OPTIONS"),
+                      qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
     ostrel.setEnv(QStringLiteral("QSG_INFO"), QStringLiteral("1"));
     const QString window = startWindowed(ostrel);
     QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
@@ -218,7 +230,8 @@ void TestWindow::backendFollowsTheChoice()
 
 static bool fullScreen(const QString &window)
 {
-    return tool(QStringLiteral("xprop"), {"-id", window, "_NET_WM_STATE"}).contains("_NET_WM_STATE_FULLSCREEN");
+    return tool(QStringLiteral("xprop"), {"-id", window, "_NET_WM_STATE"})
+        .contains("_NET_WM_STATE_FULLSCREEN");
 }
 
 void TestWindow::titleAndFullScreen()
@@ -231,7 +244,8 @@ void TestWindow::titleAndFullScreen()
     tool(QStringLiteral("xdotool"), {"windowactivate", "--sync", window});
     tool(QStringLiteral("xdotool"), {"key", "F11"});
     QTRY_VERIFY(fullScreen(window));
-    const QList<QByteArray> screen = tool(QStringLiteral("xdotool"), {"getdisplaygeometry"}).split(' ');
+    const QList<QByteArray> screen =
+        tool(QStringLiteral("xdotool"), {"getdisplaygeometry"}).split(' ');
     QCOMPARE(screen.size(), 2);
     QTRY_COMPARE(sizeOf(window), QSize(screen[0].toInt(), screen[1].toInt()));
 
@@ -291,7 +305,8 @@ void TestWindow::stripLayoutHasHorizontalBars()
     tool(QStringLiteral("xdotool"), {"windowsize", window, "1200", "240"});
     QTRY_COMPARE(sizeOf(window), QSize(1200, 240));
     // Bars of ten or more levels run hundreds of pixels across.
-    QTRY_VERIFY2(rowsWithRun(screenshot(window), green, 200) >= 10, "no horizontal bars in the strip");
+    QTRY_VERIFY2(rowsWithRun(screenshot(window), green, 200) >= 10,
+                 "no horizontal bars in the strip");
     tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
     VERIFY_CLEAN_EXIT(ostrel);
 }

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Ostrel developers
 # SPDX-License-Identifier: MIT
 # The program as a native Wayland client of a headless weston: a fixture
 # scene minimises and quits; the program must exit with 0 and say nothing

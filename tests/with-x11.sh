@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Ostrel developers
 # SPDX-License-Identifier: MIT
 # Runs a command inside a private X session: Xvfb on a free display and the
 # openbox window manager, both stopped when the command ends.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Ostrel developers
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtTest
