@@ -13,6 +13,7 @@ Item {
     // a second rather than with every set.
     property string spokenFrames: "0"
     property real rate: 0
+    property string spokenRate: "0.0"
 
     height: Math.round(fontSize * 1.8)
 
@@ -80,14 +81,21 @@ Item {
         }
         Row {
             spacing: header.fontSize * 0.4
+            // Exposed like the frame count, so that a screen reader does not
+            // read out a figure that is not measured yet when the window opens.
             Text {
                 objectName: "rateText"
                 text: header.rate.toFixed(1)
                 color: Theme.text
                 font.pixelSize: header.fontSize
                 font.family: Theme.monoFamily
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text + " sets per second"
+                Accessible.ignored: true
+                Item {
+                    objectName: "spokenRate"
+                    anchors.fill: parent
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: "Feed rate " + header.spokenRate + " sets per second"
+                }
             }
             Text { text: "sets/s"; color: Theme.dimText; font.pixelSize: header.fontSize; Accessible.ignored: true }
         }

@@ -79,6 +79,16 @@ Item {
     }
 
     activeFocusOnTab: true
+    // Tab from here: the next meter's figures are made fresh before the
+    // focus lands, as the digits do; the key then moves the focus as usual.
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+            const next = meter.nextItemInFocusChain(event.key === Qt.Key_Tab) as Meter;
+            if (next)
+                next.refreshAccessible();
+        }
+        event.accepted = false;
+    }
 
     Text {
         objectName: "readout"

@@ -78,6 +78,7 @@ Rectangle {
         rateCount = fold.received;
         rateTime = now;
         header.spokenFrames = frames;
+        header.spokenRate = rate.toFixed(1);
     }
 
     // On Qt 6.8 and later a screen reader can be told a change outright;
@@ -213,6 +214,9 @@ Rectangle {
         // The digits of the main keys and of the keypad alike.
         if (event.key >= Qt.Key_0 && event.key <= Qt.Key_9 && (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier) {
             const target = statsShown ? statsView.row(event.key - Qt.Key_0) : bank.meter(event.key - Qt.Key_0);
+            // Fresh before the focus lands, so that a screen reader reads
+            // the new figures once, with the focus, and not again after it.
+            target.refreshAccessible();
             target.forceActiveFocus(Qt.ShortcutFocusReason);
             event.accepted = true;
             return;

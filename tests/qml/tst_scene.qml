@@ -251,13 +251,23 @@ Item {
             compare(meter(5).accessibleText, "Level 65, peak 65");
         }
 
-        function test_frameCountSpokenOncePerSecond() {
+        function test_countersSpokenOncePerSecond() {
             const spoken = childNamed(scene, "spokenFrameCount");
+            const rate = childNamed(scene, "spokenRate");
             sendAt(1000, levels(1), "7");
             compare(childNamed(scene, "frameCount").text, "7");
             compare(spoken.Accessible.name, "Frame 0", "not with every set");
             scene.updateRate();
             compare(spoken.Accessible.name, "Frame 7", "with the once-a-second rate");
+            scene.rate = 12.5;
+            compare(rate.Accessible.name, "Feed rate 0.0 sets per second", "not when the figure moves");
+            scene.clock.manualWallTime = 1000;
+            scene.updateRate();
+            for (let k = 0; k < 5; ++k)
+                standInData.send(levels(1), String(k));
+            scene.clock.manualWallTime = 2000;
+            scene.updateRate();
+            compare(rate.Accessible.name, "Feed rate 5.0 sets per second", "but with the rate's own reading");
         }
 
         function test_startNamesTheKeys() {
