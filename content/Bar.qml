@@ -6,6 +6,11 @@ import QtQuick
 // One meter's track: lit cells from zero up to the level, unlit ones beyond,
 // a notch at each zone edge, and the peak marker. Vertical bars grow up,
 // horizontal ones to the right.
+//
+// Drawn for the least work per frame: each zone's unlit span is a static
+// rectangle and its lit span is laid over it, both opaque, so a new level
+// moves only the end of one lit span. A notch is a one-pixel gap between two
+// zones, where the panel shows through.
 Item {
     id: bar
 
@@ -16,68 +21,61 @@ Item {
     readonly property real length: horizontal ? width : height
     readonly property real across: horizontal ? height : width
 
-    // Whole pixels along the bar for a value on the 0–100 scale.
-    function at(value: real): real {
-        return Math.round(length * value / Theme.full);
-    }
+    // Whole pixels from the zero end for a value on the 0–100 scale.
+    readonly property int levelPixels: Math.round(length * level / Theme.full)
 
-    // A part of the bar between two values, placed for the orientation.
+    // A level v lights the cell from v - 1 to v, so a zone that starts at
+    // a threshold starts one below it on the bar. The notch is the topmost
+    // pixel of the lower zone in a vertical bar, the first of the upper
+    // zone in a horizontal one.
+    readonly property int amberNotch: Math.round(length * (Theme.amberFrom - 1) / Theme.full) - (horizontal ? 0 : 1)
+    readonly property int redNotch: Math.round(length * (Theme.redFrom - 1) / Theme.full) - (horizontal ? 0 : 1)
+
+    // Pixels [start, end) from the zero end, placed for the orientation.
     component Span: Rectangle {
-        property real from
-        property real to
-        readonly property real start: bar.at(from)
-        readonly property real extent: Math.max(0, bar.at(to) - start)
-        x: bar.horizontal ? start : 0
-        y: bar.horizontal ? 0 : bar.length - start - extent
+        property int start
+        property int end
+        readonly property int extent: Math.max(0, end - start)
+        anchors.left: bar.horizontal ? parent.left : undefined
+        anchors.leftMargin: start
+        anchors.bottom: bar.horizontal ? undefined : parent.bottom
+        anchors.bottomMargin: start
         width: bar.horizontal ? extent : bar.across
         height: bar.horizontal ? bar.across : extent
     }
 
-    // A level v lights the cell from v - 1 to v, so a zone that starts at
-    // a threshold starts one below it on the bar.
-    readonly property real amberEdge: Theme.amberFrom - 1
-    readonly property real redEdge: Theme.redFrom - 1
-
     Repeater {
         model: [
-            { from: 0, to: bar.amberEdge, lit: Theme.green, unlit: Theme.greenDim },
-            { from: bar.amberEdge, to: bar.redEdge, lit: Theme.amber, unlit: Theme.amberDim },
-            { from: bar.redEdge, to: Theme.full, lit: Theme.red, unlit: Theme.redDim }
+            { lit: Theme.green, unlit: Theme.greenDim },
+            { lit: Theme.amber, unlit: Theme.amberDim },
+            { lit: Theme.red, unlit: Theme.redDim }
         ]
         Item {
             id: zone
             required property var modelData
             required property int index
-            readonly property real split: Math.max(modelData.from, Math.min(bar.level, modelData.to))
+            readonly property int start: index === 0 ? 0 : (index === 1 ? bar.amberNotch : bar.redNotch) + 1
+            readonly property int end: index === 0 ? bar.amberNotch : index === 1 ? bar.redNotch : Math.round(bar.length)
             objectName: "zone" + index
             anchors.fill: parent
-            // Lit and unlit parts never overlap, so nothing is painted twice.
-            Span { objectName: "lit"; from: zone.modelData.from; to: zone.split; color: zone.modelData.lit }
-            Span { objectName: "unlit"; from: zone.split; to: zone.modelData.to; color: zone.modelData.unlit }
-        }
-    }
-
-    // The zone edges, so that the scale reads without colour.
-    Repeater {
-        model: [bar.amberEdge, bar.redEdge]
-        Span {
-            required property real modelData
-            objectName: "zoneEdge"
-            from: modelData
-            to: modelData
-            width: bar.horizontal ? 1 : bar.across
-            height: bar.horizontal ? bar.across : 1
-            color: Theme.panel
+            Span { objectName: "unlit"; start: zone.start; end: zone.end; color: zone.modelData.unlit }
+            Span {
+                objectName: "lit"
+                start: zone.start
+                end: Math.min(Math.max(bar.levelPixels, zone.start), zone.end)
+                color: zone.modelData.lit
+            }
         }
     }
 
     Span {
-        id: peakMarker
         objectName: "peakMarker"
+        readonly property real twoPixels: 2 * Theme.full / Math.max(1, bar.length)
+        readonly property int peakZone: bar.peak >= Theme.redFrom ? 2 : bar.peak >= Theme.amberFrom ? 1 : 0
         visible: bar.peak > 0
         // Two pixels wide, ending at the peak, kept inside the bar.
-        from: Math.max(0, Math.min(bar.peak, Theme.full) - 2 * Theme.full / Math.max(1, bar.length))
-        to: Math.max(bar.peak, 2 * Theme.full / Math.max(1, bar.length))
-        color: Theme.zone(bar.peak) === 2 ? Theme.peakRed : Theme.zone(bar.peak) === 1 ? Theme.peakAmber : Theme.peakGreen
+        start: Math.round(bar.length * Math.max(0, Math.min(bar.peak, Theme.full) - twoPixels) / Theme.full)
+        end: Math.round(bar.length * Math.max(bar.peak, twoPixels) / Theme.full)
+        color: peakZone === 2 ? Theme.peakRed : peakZone === 1 ? Theme.peakAmber : Theme.peakGreen
     }
 }

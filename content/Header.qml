@@ -67,6 +67,8 @@ Item {
                 objectName: "frameCount"
                 text: header.frames
                 textFormat: Text.PlainText
+                // Plain digits in a monospace font come out the same unshaped.
+                font.preferShaping: false
                 color: Theme.text
                 font.pixelSize: header.fontSize
                 font.family: Theme.monoFamily

@@ -101,6 +101,8 @@ Item {
         color: Theme.text
         font.pixelSize: meter.fontSize
         font.family: Theme.monoFamily
+        // Plain digits in a monospace font come out the same unshaped.
+        font.preferShaping: false
         textFormat: Text.PlainText
         text: meter.level
         Accessible.ignored: true
@@ -116,6 +118,7 @@ Item {
     }
 
     Bar {
+        objectName: "bar"
         x: meter.trackRect.x
         y: meter.trackRect.y
         width: meter.trackRect.width

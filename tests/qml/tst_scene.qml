@@ -421,12 +421,12 @@ Item {
             compare(childNamed(meter(0), "peakMarker").color, Theme[data.peak]);
         }
 
-        function test_zoneEdgesOnEveryTrack() {
+        // A notch is a one-pixel gap between two zones' spans.
+        function test_notchAtEveryZoneEdge() {
             for (let i = 0; i < 10; ++i) {
-                const edges = findChildren(meter(i), "zoneEdge");
-                compare(edges.length, 2, "meter " + i);
-                for (const edge of edges)
-                    verify(edge.visible && edge.width >= 1 && edge.height >= 1);
+                const span = (z) => childNamed(childNamed(meter(i), "zone" + z), "unlit");
+                for (let z = 1; z < 3; ++z)
+                    compare(span(z).start - span(z - 1).end, 1, "meter " + i + ", below zone " + z);
             }
         }
 
