@@ -2,8 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Ostrel developers
 # SPDX-License-Identifier: MIT
 """Ostrel's benchmarks: whole-program CPU and memory against the stock qml
-runtime, feed rate and latency, tick cost, scene cost, start-up, frames per
-second, and a memory soak. Runs inside an X session (scripts/bench starts one).
+runtime, feed rate and emission-to-delivery latency, tick cost, the scene's
+cost against its earlier drawing and against a static floor, the idle costs
+and what they are made of, the GUI thread's frame time at 4K, start-up,
+frames per second, and a memory soak. Runs inside an X session (scripts/bench starts one).
 Every figure is a median over alternated runs; comparisons are ratios within
 one run of this script."""
 
@@ -23,6 +25,7 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 QML = "/usr/lib/qt6/bin/qml"
 RENDERED = re.compile(rb"rendered", re.I)
+FRAME_MS = re.compile(rb"Frame rendered with '[^']*' renderloop in (\d+)ms")
 FRAME_LOG = {"QT_LOGGING_RULES": "qt.scenegraph.time.renderloop=true"}
 
 
@@ -127,14 +130,57 @@ def frames_per_second(subject, env, seconds):
     return frames / seconds
 
 
-def alternate(pair, runs, measure):
-    """Runs measure(subject) for both subjects, alternating who goes first."""
-    results = {s.name: [] for s in pair}
+def alternate(subjects, runs, measure):
+    """Runs measure(subject) for every subject each round, each round in a
+    new order, so that no subject always goes first."""
+    results = {s.name: [] for s in subjects}
     for i in range(runs):
-        order = pair if i % 2 == 0 else pair[::-1]
+        k = i % len(subjects)
+        order = subjects[k:] + subjects[:k]
+        if (i // len(subjects)) % 2:
+            order = order[::-1]
         for s in order:
             results[s.name].append(measure(s))
     return results
+
+
+def spread(values):
+    return f"{min(values):.2f}–{max(values):.2f}" if values else "n/a"
+
+
+def frame_times(subject, env, seconds, size):
+    """The GUI thread's time per rendered frame, in whole milliseconds as
+    the toolkit's render loop logs it, after a second's warm-up."""
+    proc = subject.start({**env, **FRAME_LOG}, stderr=subprocess.PIPE, size=size)
+    os.set_blocking(proc.stderr.fileno(), False)
+    times, tail = [], b""
+    warm = time.monotonic() + 1.0
+    end = warm + seconds
+    while time.monotonic() < end:
+        time.sleep(0.05)
+        lines, _, tail = (tail + (proc.stderr.read() or b"")).rpartition(b"\n")
+        if time.monotonic() >= warm:
+            times += [int(m) for m in FRAME_MS.findall(lines)]
+    stop(proc)
+    proc.stderr.close()
+    return times
+
+
+def percentile(values, p):
+    if not values:
+        return float("nan")
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(round(p / 100 * (len(ordered) - 1))))]
+
+
+def least_squares(points):
+    """Intercept and slope of the straight line through (x, y) points."""
+    n = len(points)
+    mx = sum(x for x, _ in points) / n
+    my = sum(y for _, y in points) / n
+    sxx = sum((x - mx) ** 2 for x, _ in points)
+    slope = sum((x - mx) * (y - my) for x, y in points) / sxx if sxx else float("nan")
+    return my - slope * mx, slope
 
 
 def rss_mib(pid):
@@ -247,6 +293,22 @@ def machine():
     return f"{cpu}, {os.cpu_count()} cores, Linux {platform.release()}, {qt or 'Qt 6'}, Xvfb"
 
 
+def earlier_scene(folder):
+    """The shipped scene as it was drawn before: the reference bar from the
+    pixel test in place of the bar, and the digits shaped again."""
+    shutil.copytree(os.path.join(ROOT, "content"), folder)
+    with open(os.path.join(ROOT, "tests", "qml", "ReferenceBar.qml")) as f:
+        bar = f.read().replace('import "../../content"\n', "")
+    with open(os.path.join(folder, "Bar.qml"), "w") as f:
+        f.write(bar)
+    for name in os.listdir(folder):
+        path = os.path.join(folder, name)
+        with open(path) as f:
+            text = f.read()
+        with open(path, "w") as f:
+            f.write(re.sub(r"\n *font\.preferShaping: false", "", text))
+
+
 def size_name(size):
     return f"{size[0]}×{size[1]}"
 
@@ -260,7 +322,7 @@ def main():
     ap.add_argument("--seconds", type=float, default=10, help="length of one run")
     ap.add_argument("--soak-minutes", type=float, default=10)
     ap.add_argument("--smoke", action="store_true", help="a second or two per figure")
-    ap.add_argument("--only", default="compare,feed,tick,scene,startup,fps,soak",
+    ap.add_argument("--only", default="compare,feed,tick,scene,idle,frametime,startup,fps,soak",
                     help="comma-separated figures to measure")
     args = ap.parse_args()
     if args.smoke:
@@ -273,12 +335,15 @@ def main():
         shutil.copytree(os.path.join(ROOT, "content"), os.path.join(work, "shipped", "content"))
         shutil.copytree(os.path.join(ROOT, "content"), os.path.join(work, "alt", "content"))
         shutil.copy(os.path.join(ROOT, "bench", "alternative", "Main.qml"), os.path.join(work, "alt"))
-        os.makedirs(os.path.join(work, "bare", "content"))
-        shutil.copy(os.path.join(ROOT, "bench", "bare", "Ostrel.qml"), os.path.join(work, "bare", "content"))
+        earlier_scene(os.path.join(work, "earlier", "content"))
+        for floor in ("static", "handler"):
+            shutil.copytree(os.path.join(ROOT, "bench", "floor", floor), os.path.join(work, floor))
         ostrel = os.path.join(args.build, "src", "ostrel")
         ours = Subject("ostrel", [ostrel], os.path.join(work, "shipped"))
         alt = Subject("qml runtime", [QML, "Main.qml"], os.path.join(work, "alt"))
-        bare = Subject("ostrel, bare scene", [ostrel], os.path.join(work, "bare"))
+        earlier = Subject("earlier scene", [ostrel], os.path.join(work, "earlier"))
+        static = Subject("static floor", [ostrel], os.path.join(work, "static"))
+        handler = Subject("empty handler", [ostrel], os.path.join(work, "handler"))
         # "default" is what a user gets: the program picks its backend, the
         # qml runtime takes the toolkit's. The other two force one on both.
         configs = {"default": {}, "OpenGL": {"QSG_RHI_BACKEND": "opengl"},
@@ -333,12 +398,12 @@ def main():
                 rows.append((f"sets/s reaching the scene, {where}", f"{f['rate']:.2f}", "", "limit 100"))
                 rows.append((f"interval p50 / p99 / max ms, {where}",
                              f"{f['interval_p50_ms']:.2f} / {f['interval_p99_ms']:.2f} / {f['interval_max_ms']:.2f}", "", ""))
-                rows.append((f"latency p50 / p99 ms, {where}",
+                rows.append((f"emission-to-delivery latency p50 / p99 ms, {where}",
                              f"{f['latency_p50_ms']:.3f} / {f['latency_p99_ms']:.3f}", "", ""))
                 if config == "default" and size == (1920, 1080):
                     goal("feed rate, default, 1920×1080", f["rate"] >= 99, f"{f['rate']:.2f} sets/s (goal ≥ 99)")
                 if config == "default":
-                    goal(f"latency p99, {where}", f["latency_p99_ms"] < 2, f"{f['latency_p99_ms']:.3f} ms (goal < 2)")
+                    goal(f"emission-to-delivery latency p99, {where}", f["latency_p99_ms"] < 2, f"{f['latency_p99_ms']:.3f} ms (goal < 2)")
 
         # 3. One tick's work.
         if "tick" in wanted:
@@ -347,15 +412,57 @@ def main():
             rows.append(("one tick, instructions (callgrind)", f"{tick_ir:.0f}", "", ""))
             goal("tick cost", tick_us < 5, f"{tick_us:.2f} µs (goal < 5)")
 
-        # 4. Scene cost: shipped scene against ten plain bars, software backend.
+        # 4. The scene's own cost, in the default configuration: against its
+        #    earlier drawing (the bars and readouts as they were, all else the
+        #    same) and against the static floor, at each size; and its growth
+        #    per megapixel.
         if "scene" in wanted:
-            sw = configs["software"]
-            r = alternate([ours, bare], args.runs, lambda s: cpu_and_memory(s, sw, args.seconds))
-            shipped_cpu = median([c for c, _ in r["ostrel"]])
-            bare_cpu = median([c for c, _ in r["ostrel, bare scene"]])
-            rows.append((f"CPU s, shipped vs bare scene, software", f"{shipped_cpu:.2f}", f"{bare_cpu:.2f}",
-                         f"{shipped_cpu / bare_cpu:.2f}"))
-            goal("scene cost", shipped_cpu / bare_cpu <= 1.5, f"{shipped_cpu / bare_cpu:.2f}× the bare scene (goal ≤ 1.5)")
+            scene_sizes = SIZES[:2] if args.smoke else SIZES
+            fit = []
+            for size in scene_sizes:
+                r = alternate([ours, earlier, static], args.runs,
+                              lambda s: cpu_and_memory(s, {}, args.seconds, size)[0] / args.seconds)
+                now, before, floor = (median(r[k]) for k in ("ostrel", "earlier scene", "static floor"))
+                ratios = [a / b for a, b in zip(r["ostrel"], r["earlier scene"]) if b]
+                rows.append((f"scene cores, {size_name(size)}: shipped, earlier drawing",
+                             f"{now:.4f}", f"{before:.4f}",
+                             f"{now / before:.3f} (runs {spread(ratios)})"))
+                rows.append((f"scene cores, {size_name(size)}: shipped, static floor",
+                             f"{now:.4f}", f"{floor:.4f}", f"{now / floor:.1f}×"))
+                fit.append((size[0] * size[1] / 1e6, now))
+                if size in SIZES[:2]:
+                    goal(f"scene against its earlier drawing, {size_name(size)}", now / before <= 0.8,
+                         f"{now / before:.3f} (goal ≤ 0.8)")
+            base, per_mp = least_squares(fit)
+            rows.append(("scene cores against size, shipped", f"{base:.4f} + {per_mp:.4f}/MP", "",
+                         f"straight line through {len(fit)} sizes"))
+
+        # 4a. The idle states and what they are made of, at 720×440: the static
+        #     floor, the queued signal delivered into an empty handler, and the
+        #     fold of every set, which frozen and minimised both still do.
+        if "idle" in wanted:
+            frozen = Subject("frozen", ours.argv, ours.cwd)
+            minimised = Subject("minimised", ours.argv, ours.cwd)
+            states = {"frozen": "frozen", "minimised": "minimised"}
+            r = alternate([static, handler, frozen, minimised], args.runs,
+                          lambda s: cpu_and_memory(s, {}, args.seconds, SIZES[0],
+                                                   states.get(s.name, "running"))[0] / args.seconds)
+            floor, deliver, fz, mn = (median(r[k]) for k in ("static floor", "empty handler", "frozen", "minimised"))
+            rows.append(("idle cores: static floor", f"{floor:.4f}", "", ""))
+            rows.append(("idle cores: + delivery into an empty handler", f"{deliver:.4f}", "",
+                         f"delivery {deliver - floor:+.4f}"))
+            rows.append(("idle cores: frozen", f"{fz:.4f}", "", f"fold {fz - deliver:+.4f}; {fz / floor:.1f}× the floor"))
+            rows.append(("idle cores: minimised", f"{mn:.4f}", "", f"fold {mn - deliver:+.4f}; {mn / floor:.1f}× the floor"))
+
+        # 4b. The GUI thread's frame time at 3840×2160, shipped and earlier.
+        if "frametime" in wanted:
+            r = alternate([ours, earlier], args.runs,
+                          lambda s: frame_times(s, {}, args.seconds, SIZES[-1]))
+            for name in ("ostrel", "earlier scene"):
+                t = [x for run in r[name] for x in run]
+                rows.append((f"GUI-thread frame ms at 3840×2160, {name}: p50 / p99 / max",
+                             f"{percentile(t, 50)} / {percentile(t, 99)} / {max(t) if t else 'n/a'}", "",
+                             f"{len(t)} frames"))
 
         # 5. Start-up to the first frame; the default includes the program's
         #    look at the OpenGL renderer.
