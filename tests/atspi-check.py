@@ -225,6 +225,8 @@ def main():
             proc.wait()
         err.close()
         text = open(err_path, "rb").read().decode(errors="replace")
+        if proc is not None and proc.returncode not in (0, None):
+            print("   the program's stderr ends:" + "".join("\n    " + line for line in text.splitlines()[-40:]))
         bad = [line for line in text.splitlines() if line.startswith(("Warning:", "Critical:", "Fatal:"))]
         check(not bad, "stderr free of warnings" + ("".join("\n    " + line for line in bad[:10]) if bad else ""))
         shutil.rmtree(work, ignore_errors=True)

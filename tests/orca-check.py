@@ -284,6 +284,8 @@ def main():
         # whatever still runs with this private home goes too.
         kill_with_home(home)
         text = open(os.path.join(work, "stderr"), "rb").read().decode(errors="replace")
+        if proc is not None and proc.returncode not in (0, None):
+            print("   the program's stderr ends:" + "".join("\n    " + line for line in text.splitlines()[-40:]))
         bad = [line for line in text.splitlines() if line.startswith(("Warning:", "Critical:", "Fatal:"))]
         check(not bad, "the program's stderr is free of warnings" + "".join("\n    " + b for b in bad[:10]))
         shutil.rmtree(work, ignore_errors=True)

@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QRegularExpression>
 #include <QtTest>
 
 static QByteArray tool(const QString &program, const QStringList &arguments)
@@ -183,27 +184,28 @@ void TestWindow::backendFollowsTheChoice_data()
 {
     QTest::addColumn<QString>("variable");
     QTest::addColumn<QString>("value");
-    QTest::addColumn<QByteArray>("backend");
+    QTest::addColumn<QString>("backend");
+    // What the toolkit logs for each backend: the software scene graph alike
+    // on every version; OpenGL as "Using QRhi" on Qt 6.4 and as "Creating
+    // QRhi" on 6.8.
+    const QString software = QStringLiteral("^Debug: Loading backend software$");
+    const QString opengl = QStringLiteral("^Debug: (Using|Creating) QRhi with backend OpenGL( |$)");
     // Xvfb's only OpenGL is llvmpipe, so the program's own choice is software.
-    QTest::newRow("program's choice")
-        << QString() << QString() << QByteArray("Debug: Loading backend software\n");
+    QTest::newRow("program's choice") << QString() << QString() << software;
     QTest::newRow("user asks for OpenGL")
-        << QStringLiteral("QSG_RHI_BACKEND") << QStringLiteral("opengl")
-        << QByteArray("Debug: Using QRhi with backend OpenGL\n");
+        << QStringLiteral("QSG_RHI_BACKEND") << QStringLiteral("opengl") << opengl;
     QTest::newRow("user asks for software")
-        << QStringLiteral("QT_QUICK_BACKEND") << QStringLiteral("software")
-        << QByteArray("Debug: Loading backend software\n");
+        << QStringLiteral("QT_QUICK_BACKEND") << QStringLiteral("software") << software;
     // No OpenGL driver at all: drawn on the CPU, where the toolkit would abort.
     QTest::newRow("no OpenGL driver")
-        << QStringLiteral("LIBGL_DRIVERS_PATH") << QStringLiteral(":empty")
-        << QByteArray("Debug: Loading backend software\n");
+        << QStringLiteral("LIBGL_DRIVERS_PATH") << QStringLiteral(":empty") << software;
 }
 
 void TestWindow::backendFollowsTheChoice()
 {
     QFETCH(QString, variable);
     QFETCH(QString, value);
-    QFETCH(QByteArray, backend);
+    QFETCH(QString, backend);
     OstrelProcess ostrel = OstrelProcess::withShippedScene();
     ostrel.removeEnv(QStringLiteral("QT_QUICK_BACKEND"));
     ostrel.removeEnv(QStringLiteral("QSG_RHI_BACKEND"));
@@ -224,7 +226,8 @@ void TestWindow::backendFollowsTheChoice()
     tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
     VERIFY_CLEAN_EXIT(ostrel);
     const QByteArray err = ostrel.standardError();
-    QVERIFY2(err.contains(backend), err.constData());
+    const QRegularExpression logged(backend, QRegularExpression::MultilineOption);
+    QVERIFY2(logged.match(QString::fromLocal8Bit(err)).hasMatch(), err.constData());
     QVERIFY2(!err.contains("Warning:"), err.constData());
 }
 
