@@ -144,6 +144,36 @@ def alternate(subjects, runs, measure):
     return results
 
 
+def side_by_side(subjects, runs, seconds, size):
+    """CPU cores of every subject over the same `seconds`, all running at
+    once in windows side by side, so that whatever else loads the machine
+    loads them alike; the slots are shuffled each round. Returns
+    {name: [cores per round]}."""
+    results = {s.name: [] for s in subjects}
+    for i in range(runs):
+        k = i % len(subjects)
+        order = subjects[k:] + subjects[:k]
+        if (i // len(subjects)) % 2:
+            order = order[::-1]
+        procs = []
+        for slot, subject in enumerate(order):
+            env = {k: v for k, v in os.environ.items() if k not in BACKEND_VARIABLES}
+            geometry = f"{size[0]}x{size[1]}+{slot * (size[0] + 8)}+0"
+            procs.append((subject, subprocess.Popen(subject.argv[:1] + ["-qwindowgeometry", geometry] + subject.argv[1:],
+                                                    cwd=subject.cwd, env=env, stdout=subprocess.DEVNULL,
+                                                    stderr=subprocess.DEVNULL)))
+        for _, proc in procs:
+            window_of(proc.pid)
+        time.sleep(1.0)
+        before = [cpu_seconds(p.pid) for _, p in procs]
+        time.sleep(seconds)
+        after = [cpu_seconds(p.pid) for _, p in procs]
+        for (subject, proc), b, a in zip(procs, before, after):
+            results[subject.name].append((a - b) / seconds)
+            stop(proc)
+    return results
+
+
 def spread(values):
     return f"{min(values):.2f}–{max(values):.2f}" if values else "n/a"
 
@@ -414,25 +444,27 @@ def main():
 
         # 4. The scene's own cost, in the default configuration: against its
         #    earlier drawing (the bars and readouts as they were, all else the
-        #    same) and against the static floor, at each size; and its growth
-        #    per megapixel.
+        #    same) and against the static floor, at each size, all running at
+        #    once beside a second copy of the shipped scene (the A/A pair shows
+        #    the noise); and its growth per megapixel.
         if "scene" in wanted:
             scene_sizes = SIZES[:2] if args.smoke else SIZES
+            again = Subject("ostrel again", ours.argv, ours.cwd)
             fit = []
             for size in scene_sizes:
-                r = alternate([ours, earlier, static], args.runs,
-                              lambda s: cpu_and_memory(s, {}, args.seconds, size)[0] / args.seconds)
+                r = side_by_side([ours, again, earlier, static], args.runs, args.seconds, size)
                 now, before, floor = (median(r[k]) for k in ("ostrel", "earlier scene", "static floor"))
                 ratios = [a / b for a, b in zip(r["ostrel"], r["earlier scene"]) if b]
+                aa = [a / b for a, b in zip(r["ostrel"], r["ostrel again"]) if b]
                 rows.append((f"scene cores, {size_name(size)}: shipped, earlier drawing",
                              f"{now:.4f}", f"{before:.4f}",
-                             f"{now / before:.3f} (runs {spread(ratios)})"))
+                             f"{median(ratios):.3f} (rounds {spread(ratios)}; A/A {spread(aa)})"))
                 rows.append((f"scene cores, {size_name(size)}: shipped, static floor",
                              f"{now:.4f}", f"{floor:.4f}", f"{now / floor:.1f}×"))
                 fit.append((size[0] * size[1] / 1e6, now))
                 if size in SIZES[:2]:
-                    goal(f"scene against its earlier drawing, {size_name(size)}", now / before <= 0.8,
-                         f"{now / before:.3f} (goal ≤ 0.8)")
+                    goal(f"scene against its earlier drawing, {size_name(size)}", median(ratios) <= 0.8,
+                         f"{median(ratios):.3f} (goal ≤ 0.8)")
             base, per_mp = least_squares(fit)
             rows.append(("scene cores against size, shipped", f"{base:.4f} + {per_mp:.4f}/MP", "",
                          f"straight line through {len(fit)} sizes"))

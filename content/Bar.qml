@@ -20,28 +20,29 @@ Item {
 
     readonly property real length: horizontal ? width : height
     readonly property real across: horizontal ? height : width
+    // Read once: the bindings below run with every frame.
+    readonly property int full: Theme.full
 
     // Whole pixels from the zero end for a value on the 0–100 scale.
-    readonly property int levelPixels: Math.round(length * level / Theme.full)
+    readonly property int levelPixels: Math.round(length * level / full)
 
     // A level v lights the cell from v - 1 to v, so a zone that starts at
     // a threshold starts one below it on the bar. The notch is the topmost
     // pixel of the lower zone in a vertical bar, the first of the upper
     // zone in a horizontal one.
-    readonly property int amberNotch: Math.round(length * (Theme.amberFrom - 1) / Theme.full) - (horizontal ? 0 : 1)
-    readonly property int redNotch: Math.round(length * (Theme.redFrom - 1) / Theme.full) - (horizontal ? 0 : 1)
+    readonly property int amberNotch: Math.round(length * (Theme.amberFrom - 1) / full) - (horizontal ? 0 : 1)
+    readonly property int redNotch: Math.round(length * (Theme.redFrom - 1) / full) - (horizontal ? 0 : 1)
 
-    // Pixels [start, end) from the zero end, placed for the orientation.
+    // Pixels from `start` on, placed for the orientation; the extent along
+    // the bar is set by each use.
     component Span: Rectangle {
         property int start
-        property int end
-        readonly property int extent: Math.max(0, end - start)
         anchors.left: bar.horizontal ? parent.left : undefined
         anchors.leftMargin: start
         anchors.bottom: bar.horizontal ? undefined : parent.bottom
         anchors.bottomMargin: start
-        width: bar.horizontal ? extent : bar.across
-        height: bar.horizontal ? bar.across : extent
+        width: bar.across
+        height: bar.across
     }
 
     Repeater {
@@ -58,11 +59,19 @@ Item {
             readonly property int end: index === 0 ? bar.amberNotch : index === 1 ? bar.redNotch : Math.round(bar.length)
             objectName: "zone" + index
             anchors.fill: parent
-            Span { objectName: "unlit"; start: zone.start; end: zone.end; color: zone.modelData.unlit }
+            Span {
+                objectName: "unlit"
+                start: zone.start
+                width: bar.horizontal ? Math.max(0, zone.end - zone.start) : bar.across
+                height: bar.horizontal ? bar.across : Math.max(0, zone.end - zone.start)
+                color: zone.modelData.unlit
+            }
+            // One binding a frame: only the extent along the bar follows the level.
             Span {
                 objectName: "lit"
                 start: zone.start
-                end: Math.min(Math.max(bar.levelPixels, zone.start), zone.end)
+                width: bar.horizontal ? Math.min(Math.max(bar.levelPixels, zone.start), zone.end) - zone.start : bar.across
+                height: bar.horizontal ? bar.across : Math.min(Math.max(bar.levelPixels, zone.start), zone.end) - zone.start
                 color: zone.modelData.lit
             }
         }
@@ -70,12 +79,14 @@ Item {
 
     Span {
         objectName: "peakMarker"
-        readonly property real twoPixels: 2 * Theme.full / Math.max(1, bar.length)
+        readonly property real twoPixels: 2 * bar.full / Math.max(1, bar.length)
+        readonly property int end: Math.round(bar.length * Math.max(bar.peak, twoPixels) / bar.full)
         readonly property int peakZone: bar.peak >= Theme.redFrom ? 2 : bar.peak >= Theme.amberFrom ? 1 : 0
         visible: bar.peak > 0
         // Two pixels wide, ending at the peak, kept inside the bar.
-        start: Math.round(bar.length * Math.max(0, Math.min(bar.peak, Theme.full) - twoPixels) / Theme.full)
-        end: Math.round(bar.length * Math.max(bar.peak, twoPixels) / Theme.full)
+        start: Math.round(bar.length * Math.max(0, Math.min(bar.peak, bar.full) - twoPixels) / bar.full)
+        width: bar.horizontal ? Math.max(0, end - start) : bar.across
+        height: bar.horizontal ? bar.across : Math.max(0, end - start)
         color: peakZone === 2 ? Theme.peakRed : peakZone === 1 ? Theme.peakAmber : Theme.peakGreen
     }
 }

@@ -424,9 +424,9 @@ Item {
         // A notch is a one-pixel gap between two zones' spans.
         function test_notchAtEveryZoneEdge() {
             for (let i = 0; i < 10; ++i) {
-                const span = (z) => childNamed(childNamed(meter(i), "zone" + z), "unlit");
+                const zone = (z) => childNamed(meter(i), "zone" + z);
                 for (let z = 1; z < 3; ++z)
-                    compare(span(z).start - span(z - 1).end, 1, "meter " + i + ", below zone " + z);
+                    compare(zone(z).start - zone(z - 1).end, 1, "meter " + i + ", below zone " + z);
             }
         }
 
