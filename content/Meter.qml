@@ -62,20 +62,38 @@ Item {
         peak = level;
     }
 
+    function describe(): string {
+        return "Level " + level + ", peak " + Math.round(peak) + (over ? ", over" : "") + (frozen ? ", frozen" : "");
+    }
+
+    // All at once, when the focus arrives: read out together with the name.
     function refreshAccessible() {
         value = level;
-        accessibleText = "Level " + level + ", peak " + Math.round(peak) + (over ? ", over" : "")
-            + (frozen ? ", frozen" : "");
+        accessibleText = describe();
+    }
+
+    // While the focus rests here: one change each time, the description when
+    // it is its turn and out of date, else the value, since a screen reader
+    // that speaks both would say two things every time.
+    property bool describeNext: false
+    function refreshAccessibleInTurn() {
+        const text = describe();
+        if (describeNext && text !== accessibleText)
+            accessibleText = text;
+        else
+            value = level;
+        describeNext = !describeNext;
     }
 
     onActiveFocusChanged: if (activeFocus) refreshAccessible()
-    onFrozenChanged: if (activeFocus) refreshAccessible()
+    // Freezing holds the level, so only the description changes: it says so.
+    onFrozenChanged: if (activeFocus) accessibleText = describe()
 
     Timer {
         interval: 2000
         repeat: true
         running: meter.activeFocus && meter.live
-        onTriggered: meter.refreshAccessible()
+        onTriggered: meter.refreshAccessibleInTurn()
     }
 
     activeFocusOnTab: true

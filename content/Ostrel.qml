@@ -213,11 +213,18 @@ Rectangle {
     Keys.onPressed: (event) => {
         // The digits of the main keys and of the keypad alike.
         if (event.key >= Qt.Key_0 && event.key <= Qt.Key_9 && (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier) {
-            const target = statsShown ? statsView.row(event.key - Qt.Key_0) : bank.meter(event.key - Qt.Key_0);
             // Fresh before the focus lands, so that a screen reader reads
             // the new figures once, with the focus, and not again after it.
-            target.refreshAccessible();
-            target.forceActiveFocus(Qt.ShortcutFocusReason);
+            const n = event.key - Qt.Key_0;
+            if (statsShown) {
+                const row = statsView.row(n);
+                row.refreshAccessible();
+                row.forceActiveFocus(Qt.ShortcutFocusReason);
+            } else {
+                const target = bank.meter(n);
+                target.refreshAccessible();
+                target.forceActiveFocus(Qt.ShortcutFocusReason);
+            }
             event.accepted = true;
             return;
         }

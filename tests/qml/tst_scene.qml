@@ -15,6 +15,16 @@ Item {
         running: false
     }
 
+    SignalSpy {
+        id: valueSpy
+        signalName: "valueChanged"
+    }
+
+    SignalSpy {
+        id: descriptionSpy
+        signalName: "accessibleTextChanged"
+    }
+
     Component {
         id: sceneComponent
         Ostrel {}
@@ -249,6 +259,29 @@ Item {
             compare(meter(5).accessibleText, "Level 65, peak 65, frozen");
             keyClick(Qt.Key_Space);
             compare(meter(5).accessibleText, "Level 65, peak 65");
+        }
+
+        // Resting on a meter, each refresh changes one thing, so that a
+        // screen reader that speaks both value and description says one.
+        function test_oneAccessibleChangeAtATime() {
+            sendAt(1000, levels(42), "1");
+            keyClick(Qt.Key_3);
+            valueSpy.target = meter(3);
+            descriptionSpy.target = meter(3);
+            valueSpy.clear();
+            descriptionSpy.clear();
+            for (let k = 0; k < 4; ++k) {
+                sendAt(1100 + 100 * k, levels(10 * k + 1), String(k + 2));
+                const before = valueSpy.count + descriptionSpy.count;
+                meter(3).refreshAccessibleInTurn();
+                compare(valueSpy.count + descriptionSpy.count, before + 1, "refresh " + k);
+            }
+            verify(valueSpy.count > 0 && descriptionSpy.count > 0, "the two take turns");
+            const before = valueSpy.count + descriptionSpy.count;
+            keyClick(Qt.Key_Space);
+            compare(valueSpy.count + descriptionSpy.count, before + 1, "freezing changes the description alone");
+            verify(meter(3).accessibleText.endsWith(", frozen"));
+            keyClick(Qt.Key_Space);
         }
 
         function test_countersSpokenOncePerSecond() {
