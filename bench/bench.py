@@ -460,7 +460,7 @@ def main():
                              f"{now:.4f}", f"{before:.4f}",
                              f"{median(ratios):.3f} (rounds {spread(ratios)}; A/A {spread(aa)})"))
                 rows.append((f"scene cores, {size_name(size)}: shipped, static floor",
-                             f"{now:.4f}", f"{floor:.4f}", f"{now / floor:.1f}×"))
+                             f"{now:.4f}", f"{floor:.4f}", f"{now / floor:.1f}×" if floor else "n/a"))
                 fit.append((size[0] * size[1] / 1e6, now))
                 if size in SIZES[:2]:
                     goal(f"scene against its earlier drawing, {size_name(size)}", median(ratios) <= 0.8,
@@ -483,8 +483,9 @@ def main():
             rows.append(("idle cores: static floor", f"{floor:.4f}", "", ""))
             rows.append(("idle cores: + delivery into an empty handler", f"{deliver:.4f}", "",
                          f"delivery {deliver - floor:+.4f}"))
-            rows.append(("idle cores: frozen", f"{fz:.4f}", "", f"fold {fz - deliver:+.4f}; {fz / floor:.1f}× the floor"))
-            rows.append(("idle cores: minimised", f"{mn:.4f}", "", f"fold {mn - deliver:+.4f}; {mn / floor:.1f}× the floor"))
+            for name, cores in (("frozen", fz), ("minimised", mn)):
+                times = f"; {cores / floor:.1f}× the floor" if floor else ""
+                rows.append((f"idle cores: {name}", f"{cores:.4f}", "", f"fold {cores - deliver:+.4f}{times}"))
 
         # 4b. The GUI thread's frame time at 3840×2160, shipped and earlier.
         if "frametime" in wanted:

@@ -13,7 +13,8 @@ Item {
     // a second rather than with every set.
     property string spokenFrames: "0"
     property real rate: 0
-    property string spokenRate: "0.0"
+    // Empty until the first reading.
+    property string spokenRate: ""
 
     height: Math.round(fontSize * 1.8)
 
@@ -96,7 +97,8 @@ Item {
                     objectName: "spokenRate"
                     anchors.fill: parent
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: "Feed rate " + header.spokenRate + " sets per second"
+                    Accessible.name: header.spokenRate === "" ? "Feed rate not measured yet"
+                                                              : "Feed rate " + header.spokenRate + " sets per second"
                 }
             }
             Text { text: "sets/s"; color: Theme.dimText; font.pixelSize: header.fontSize; Accessible.ignored: true }

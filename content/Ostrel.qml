@@ -73,12 +73,13 @@ Rectangle {
     function updateRate() {
         const now = clock.wallNow();
         const elapsed = now - rateTime;
-        if (!frozen && rateTime >= 0 && elapsed > 0 && elapsed < 10000)
+        if (!frozen && rateTime >= 0 && elapsed > 0 && elapsed < 10000) {
             rate = (fold.received - rateCount) * 1000 / elapsed;
+            header.spokenRate = rate.toFixed(1);
+        }
         rateCount = fold.received;
         rateTime = now;
         header.spokenFrames = frames;
-        header.spokenRate = rate.toFixed(1);
     }
 
     // On Qt 6.8 and later a screen reader can be told a change outright;

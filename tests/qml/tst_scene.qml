@@ -293,7 +293,7 @@ Item {
             scene.updateRate();
             compare(spoken.Accessible.name, "Frame 7", "with the once-a-second rate");
             scene.rate = 12.5;
-            compare(rate.Accessible.name, "Feed rate 0.0 sets per second", "not when the figure moves");
+            compare(rate.Accessible.name, "Feed rate not measured yet", "not when the figure moves");
             scene.clock.manualWallTime = 1000;
             scene.updateRate();
             for (let k = 0; k < 5; ++k)
