@@ -19,11 +19,14 @@ import time
 
 failures = []
 
-# Qt 6.8's AT-SPI bridge answering what Orca 48 asks and the bridge does not
-# implement: the toolkit's own words about its own gaps, nothing the program
-# can mend or does wrong.
+# The toolkit's AT-SPI bridge about its own gaps, nothing the program can mend
+# or does wrong: Qt 6.8's answers to what Orca 48 asks and the bridge does not
+# implement; and Qt 6.4's, which hands every key to the screen reader and
+# waits for its answer, about the answer to a key that comes as the program
+# quits on Q, lost when the bus connection closes.
 TOOLKIT_AT_SPI_GAPS = re.compile(r'^Warning: (Subscription string not handled: "Window:Destroy:"'
-                                 r'|AtSpiAdaptor::valueInterface does not implement "GetText" )')
+                                 r'|AtSpiAdaptor::valueInterface does not implement "GetText" '
+                                 r'|QSpiApplication::keyEventError +"org\.freedesktop\.DBus\.Error\.NoReply")')
 
 
 def check(ok, what):
@@ -61,6 +64,13 @@ class SpeechLog:
                 return True
             time.sleep(0.1)
         return False
+
+    def heard(self, t, pattern, timeout=10.0):
+        """What Orca said since t, once it has said something that matches
+        and then paused: a focus change is spoken at once, and a meter that
+        keeps the focus speaks again only after 2 s."""
+        self.wait_for(t, pattern, timeout)
+        return self.settle(t, quiet=1.2)
 
     def settle(self, t, quiet=1.5, timeout=10.0):
         """Waits until Orca has said nothing new for `quiet` seconds."""
@@ -202,7 +212,7 @@ def main():
 
         t = time.time()
         key("3")
-        said = speech.settle(t, quiet=2.0)
+        said = speech.heard(t, r"^Meter 3 slider")
         print("   3:", said)
         check(any(s.startswith("Meter 3 slider") for s in said), "3: Orca reads Meter 3 as a slider with its value")
         check(any(re.match(r"Level \d+, peak \d+", s) for s in said), "and its level and peak")
@@ -230,7 +240,7 @@ def main():
 
         t = time.time()
         key("4")
-        said = speech.settle(t, quiet=2.0)
+        said = speech.heard(t, r"^Meter 4 slider")
         print("   4, frozen:", said)
         check(any(s.startswith("Meter 4 slider") for s in said), "4 while frozen: Meter 4 is read")
         check(any(s.startswith("Level ") and s.endswith("frozen.") for s in said), "and its description says frozen")
@@ -239,7 +249,7 @@ def main():
 
         t = time.time()
         key("s")
-        said = speech.settle(t, quiet=2.0)
+        said = speech.heard(t, r"^Meter 4: mean")
         print("   s:", said)
         row = r"Meter 4: mean \d+\.\d, minimum \d+, maximum \d+, \d+ hundreds?"
         check(any(re.match(row, s) for s in said), "S: the focus is on Meter 4's row, read as one sentence")
@@ -250,20 +260,20 @@ def main():
 
         t = time.time()
         key("Down")
-        said = speech.settle(t, quiet=2.0)
+        said = speech.heard(t, r"^Meter 5: mean")
         print("   down:", said)
         check(any(re.match(row.replace("Meter 4", "Meter 5"), s) for s in said), "Down: Meter 5's row")
 
         t = time.time()
         key("Escape")
-        said = speech.settle(t, quiet=2.0)
+        said = speech.heard(t, r"^Meter 4 slider")
         print("   escape:", said)
         check(proc.poll() is None, "Escape in the statistics does not quit")
         check(any(s.startswith("Meter 4 slider") for s in said), "and gives the focus back to Meter 4")
 
         t = time.time()
         key("Tab")
-        said = speech.settle(t, quiet=2.0)
+        said = speech.heard(t, r"^Meter 5 slider")
         print("   tab:", said)
         check(any(s.startswith("Meter 5 slider") for s in said), "Tab: Meter 5")
         check(len(said) <= 4, f"and nothing more ({len(said)})")
@@ -277,16 +287,16 @@ def main():
 
         # The Freeze button: a toggle whose state Orca speaks.
         key("9")
-        speech.settle(time.time(), quiet=2.0)
+        speech.heard(time.time(), r"^Meter 9 slider")
         t = time.time()
         key("Tab")
-        said = speech.settle(t, quiet=2.0)
+        said = speech.heard(t, r"^Freeze")
         print("   tab to freeze:", said)
         check(any(s.startswith("Freeze") for s in said) and any("not checked" in s for s in said),
               "Tab from Meter 9: \"Freeze\", a check box, not checked")
         t = time.time()
         key("space")
-        said = speech.settle(t, quiet=2.0)
+        said = speech.heard(t, r"checked")
         print("   space on freeze:", said)
         check(any(s == "checked" or s.endswith(" checked") for s in said), "Space on it: checked")
 
