@@ -37,10 +37,12 @@ Item {
     // the bar is set by each use.
     component Span: Rectangle {
         property int start
-        anchors.left: bar.horizontal ? parent.left : undefined
-        anchors.leftMargin: start
-        anchors.bottom: bar.horizontal ? undefined : parent.bottom
-        anchors.bottomMargin: start
+        // Anchored on both sides in either orientation, so that a turn of
+        // the bar leaves nothing where the other orientation put it.
+        anchors.left: parent.left
+        anchors.leftMargin: bar.horizontal ? start : 0
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: bar.horizontal ? 0 : start
         width: bar.across
         height: bar.across
     }

@@ -74,14 +74,20 @@ Item {
                 { tag: "odd, 611x377", width: 611, height: 377 },
                 { tag: "1920x1080", width: 1920, height: 1080 },
                 { tag: "strip, 1600x240", width: 1600, height: 240 },
-                { tag: "strip at the minimum height, 1080x240", width: 1080, height: 240 }
+                { tag: "strip at the minimum height, 1080x240", width: 1080, height: 240 },
+                { tag: "turned from upright to a strip", width: 1600, height: 240, from: [720, 440] },
+                { tag: "turned from a strip to upright", width: 720, height: 440, from: [1600, 240] }
             ];
         }
 
         function test_samePixels(data) {
-            scene = createTemporaryObject(sceneComponent, stage, { width: data.width, height: data.height });
-            verify(scene.horizontal === data.width >= 3 * data.height);
+            const first = data.from ?? [data.width, data.height];
+            scene = createTemporaryObject(sceneComponent, stage, { width: first[0], height: first[1] });
             showFixedLevels();
+            waitForRendering(scene);
+            scene.width = data.width;
+            scene.height = data.height;
+            verify(scene.horizontal === data.width >= 3 * data.height);
             waitForRendering(scene);
             for (let i = 0; i < 10; ++i) {
                 const bar = findChild(scene.meter(i), "bar");
