@@ -130,16 +130,19 @@ def frames_per_second(subject, env, seconds):
     return frames / seconds
 
 
+def round_order(subjects, i):
+    """Round i's order: rotated each round and reversed every other lap, so
+    that no subject always goes first or sits in one slot."""
+    k = i % len(subjects)
+    order = subjects[k:] + subjects[:k]
+    return order[::-1] if (i // len(subjects)) % 2 else order
+
+
 def alternate(subjects, runs, measure):
-    """Runs measure(subject) for every subject each round, each round in a
-    new order, so that no subject always goes first."""
+    """Runs measure(subject) for every subject each round, in round_order."""
     results = {s.name: [] for s in subjects}
     for i in range(runs):
-        k = i % len(subjects)
-        order = subjects[k:] + subjects[:k]
-        if (i // len(subjects)) % 2:
-            order = order[::-1]
-        for s in order:
+        for s in round_order(subjects, i):
             results[s.name].append(measure(s))
     return results
 
@@ -147,16 +150,12 @@ def alternate(subjects, runs, measure):
 def side_by_side(subjects, runs, seconds, size):
     """CPU cores of every subject over the same `seconds`, all running at
     once in windows side by side, so that whatever else loads the machine
-    loads them alike; the slots are shuffled each round. Returns
+    loads them alike; the slots change each round. Returns
     {name: [cores per round]}."""
     results = {s.name: [] for s in subjects}
     for i in range(runs):
-        k = i % len(subjects)
-        order = subjects[k:] + subjects[:k]
-        if (i // len(subjects)) % 2:
-            order = order[::-1]
         procs = []
-        for slot, subject in enumerate(order):
+        for slot, subject in enumerate(round_order(subjects, i)):
             env = {k: v for k, v in os.environ.items() if k not in BACKEND_VARIABLES}
             geometry = f"{size[0]}x{size[1]}+{slot * (size[0] + 8)}+0"
             procs.append((subject, subprocess.Popen(subject.argv[:1] + ["-qwindowgeometry", geometry] + subject.argv[1:],
