@@ -45,11 +45,11 @@ class Subject:
     def __init__(self, name, argv, cwd):
         self.name, self.argv, self.cwd = name, argv, cwd
 
-    def start(self, env_extra, stderr=subprocess.DEVNULL, size=None):
+    def start(self, env_extra, stderr=subprocess.DEVNULL, size=None, x=0):
         env = {k: v for k, v in os.environ.items() if k not in BACKEND_VARIABLES}
         env.update(env_extra)
         # The toolkit's own option sizes the first window, in both programs.
-        geometry = ["-qwindowgeometry", f"{size[0]}x{size[1]}+0+0"] if size else []
+        geometry = ["-qwindowgeometry", f"{size[0]}x{size[1]}+{x}+0"] if size else []
         return subprocess.Popen(self.argv[:1] + geometry + self.argv[1:], cwd=self.cwd, env=env,
                                 stdout=subprocess.DEVNULL, stderr=stderr)
 
@@ -113,21 +113,27 @@ def startup_ms(subject, env):
     return elapsed
 
 
-def frames_per_second(subject, env, seconds):
-    proc = subject.start({**env, **FRAME_LOG}, stderr=subprocess.PIPE)
+def render_log(subject, env, seconds, size, pattern):
+    """What `pattern` finds in the render loop's log over `seconds`, after
+    a second's warm-up."""
+    proc = subject.start({**env, **FRAME_LOG}, stderr=subprocess.PIPE, size=size)
     os.set_blocking(proc.stderr.fileno(), False)
-    frames, tail = 0, b""
+    found, tail = [], b""
     warm = time.monotonic() + 1.0
     end = warm + seconds
     while time.monotonic() < end:
         time.sleep(0.05)
-        # Count whole lines only; a line cut by the read waits for its rest.
+        # Whole lines only; a line cut by the read waits for its rest.
         lines, _, tail = (tail + (proc.stderr.read() or b"")).rpartition(b"\n")
         if time.monotonic() >= warm:
-            frames += len(RENDERED.findall(lines))
+            found += pattern.findall(lines)
     stop(proc)
     proc.stderr.close()
-    return frames / seconds
+    return found
+
+
+def frames_per_second(subject, env, seconds):
+    return len(render_log(subject, env, seconds, None, RENDERED)) / seconds
 
 
 def round_order(subjects, i):
@@ -156,11 +162,7 @@ def side_by_side(subjects, runs, seconds, size):
     for i in range(runs):
         procs = []
         for slot, subject in enumerate(round_order(subjects, i)):
-            env = {k: v for k, v in os.environ.items() if k not in BACKEND_VARIABLES}
-            geometry = f"{size[0]}x{size[1]}+{slot * (size[0] + 8)}+0"
-            procs.append((subject, subprocess.Popen(subject.argv[:1] + ["-qwindowgeometry", geometry] + subject.argv[1:],
-                                                    cwd=subject.cwd, env=env, stdout=subprocess.DEVNULL,
-                                                    stderr=subprocess.DEVNULL)))
+            procs.append((subject, subject.start({}, size=size, x=slot * (size[0] + 8))))
         for _, proc in procs:
             window_of(proc.pid)
         time.sleep(1.0)
@@ -180,19 +182,7 @@ def spread(values):
 def frame_times(subject, env, seconds, size):
     """The GUI thread's time per rendered frame, in whole milliseconds as
     the toolkit's render loop logs it, after a second's warm-up."""
-    proc = subject.start({**env, **FRAME_LOG}, stderr=subprocess.PIPE, size=size)
-    os.set_blocking(proc.stderr.fileno(), False)
-    times, tail = [], b""
-    warm = time.monotonic() + 1.0
-    end = warm + seconds
-    while time.monotonic() < end:
-        time.sleep(0.05)
-        lines, _, tail = (tail + (proc.stderr.read() or b"")).rpartition(b"\n")
-        if time.monotonic() >= warm:
-            times += [int(m) for m in FRAME_MS.findall(lines)]
-    stop(proc)
-    proc.stderr.close()
-    return times
+    return [int(ms) for ms in render_log(subject, env, seconds, size, FRAME_MS)]
 
 
 def percentile(values, p):

@@ -25,6 +25,17 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
 }
 
+# copy_tree DEST: what the repository holds, as a clone would: no build
+# trees, no local leftovers (the files git tracks or would track).
+copy_tree() {
+    mkdir -p "$1"
+    if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git -C "$root" ls-files -z --cached --others --exclude-standard | (cd "$root" && xargs -0 cp --parents -t "$1")
+    else
+        tar -C "$root" --exclude='./build*' --exclude='./.git' -cf - . | tar -C "$1" -xf -
+    fi
+}
+
 # build DIR [CMAKE_ARGS...]
 build() {
     dir=$1
