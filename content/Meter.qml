@@ -85,7 +85,12 @@ Item {
         describeNext = !describeNext;
     }
 
-    onActiveFocusChanged: if (activeFocus) refreshAccessible()
+    onActiveFocusChanged: {
+        if (activeFocus) {
+            refreshAccessible();
+            describeNext = false;
+        }
+    }
     // Freezing holds the level, so only the description changes: it says so.
     onFrozenChanged: if (activeFocus) accessibleText = describe()
 

@@ -154,7 +154,9 @@ def main():
         check(wait_for(lambda: pyatspi.STATE_FOCUSED in states(meters[3]), 3) is not None,
               "the key 3 puts the focus on Meter 3")
         level = meters[3].queryValue().currentValue
-        check(wait_for(lambda: meters[3].queryValue().currentValue != level, 5) is not None,
+        # The value is refreshed every other 2 s tick; allow for one refresh
+        # that happens to draw the same level.
+        check(wait_for(lambda: meters[3].queryValue().currentValue != level, 9) is not None,
               "the focused meter's value follows the level")
         key("space")
         check(wait_for(lambda: meters[3].description.endswith(", frozen"), 3) is not None,
