@@ -34,6 +34,7 @@ private Q_SLOTS:
     void throwingHandler();
     void unreachableAndRepeatedCalls();
     void quitWhileLoading();
+    void blockedGuiThreadLosesNothing_data();
     void blockedGuiThreadLosesNothing();
     void oddArguments_data();
     void oddArguments();
@@ -76,17 +77,34 @@ void TestRobustness::quitWhileLoading()
     QCOMPARE(ostrel.standardError(), startLine);
 }
 
+void TestRobustness::blockedGuiThreadLosesNothing_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("fewestAfterBlock");
+    QTest::addColumn<int>("mostAfterBlock");
+
+    // The two seconds' worth queued meanwhile all arrive after the block.
+    QTest::newRow("drains the queue") << 400 << 150 << 400;
+    // Quitting on the blocked set, with two seconds' worth still queued:
+    // they are dropped, and the program still exits cleanly.
+    QTest::newRow("quits with sets queued") << 5 << 0 << 0;
+}
+
 void TestRobustness::blockedGuiThreadLosesNothing()
 {
+    QFETCH(int, limit);
+    QFETCH(int, fewestAfterBlock);
+    QFETCH(int, mostAfterBlock);
     OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("block.qml"));
-    ostrel.start({QStringLiteral("400")});
+    ostrel.start({QString::number(limit)});
     VERIFY_CLEAN_EXIT(ostrel);
     const QByteArray err = ostrel.standardError();
     const QList<LoggedSet> sets = loggedSets(err);
-    QCOMPARE(sets.size(), 400);
+    QCOMPARE(sets.size(), limit);
     verifyConsecutive(sets);
-    // The two seconds' worth queued meanwhile all arrive after the block.
-    QVERIFY(loggedSets(err.mid(err.indexOf("Debug: unblocked"))).size() >= 150);
+    const qsizetype afterBlock = loggedSets(err.mid(err.indexOf("Debug: unblocked"))).size();
+    QVERIFY2(afterBlock >= fewestAfterBlock && afterBlock <= mostAfterBlock,
+             qPrintable(QString::number(afterBlock)));
 }
 
 void TestRobustness::oddArguments_data()
