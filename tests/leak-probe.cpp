@@ -4,7 +4,7 @@
 // Leaks one block on purpose from a path that the program's own code runs
 // on, so that the leak check can show that its suppressions still let our
 // leaks through: from a thread's run(), from a slot the event loop calls,
-// and from a window's event handler.
+// from a window's event handler and from a slot that a QML handler calls.
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -15,16 +15,11 @@
 
 #include <cstdio>
 
-static void *kept;
-
 static void leak(size_t size)
 {
-    void *block = ::operator new(size);
-    // Written through a volatile pointer and then dropped: the optimiser
-    // keeps the allocation and nothing points at it at exit.
-    *static_cast<volatile char *>(block) = 1;
-    kept = block;
-    kept = nullptr;
+    // Written through a volatile pointer, so the optimiser keeps the
+    // allocation; nothing points at it once this returns.
+    *static_cast<volatile char *>(::operator new(size)) = 1;
 }
 
 class LeakingThread : public QThread
