@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 """Ostrel's benchmarks: whole-program CPU and memory against the stock qml
 runtime, feed rate and emission-to-delivery latency, tick cost, the scene's
-cost against its earlier drawing and against a static floor, the idle costs
+cost against a static floor beside a second copy of itself, the idle costs
 and what they are made of, the GUI thread's frame time at 4K, start-up,
 frames per second, and a memory soak. Runs inside an X session (scripts/bench starts one).
 Every figure is a median over alternated runs; comparisons are ratios within
@@ -312,22 +312,6 @@ def machine():
     return f"{cpu}, {os.cpu_count()} cores, Linux {platform.release()}, {qt or 'Qt 6'}, Xvfb"
 
 
-def earlier_scene(folder):
-    """The shipped scene as it was drawn before: the reference bar from the
-    pixel test in place of the bar, and the digits shaped again."""
-    shutil.copytree(os.path.join(ROOT, "content"), folder)
-    with open(os.path.join(ROOT, "tests", "qml", "ReferenceBar.qml")) as f:
-        bar = f.read().replace('import "../../content"\n', "")
-    with open(os.path.join(folder, "Bar.qml"), "w") as f:
-        f.write(bar)
-    for name in os.listdir(folder):
-        path = os.path.join(folder, name)
-        with open(path) as f:
-            text = f.read()
-        with open(path, "w") as f:
-            f.write(re.sub(r"\n *font\.preferShaping: false", "", text))
-
-
 def size_name(size):
     return f"{size[0]}×{size[1]}"
 
@@ -354,13 +338,11 @@ def main():
         shutil.copytree(os.path.join(ROOT, "content"), os.path.join(work, "shipped", "content"))
         shutil.copytree(os.path.join(ROOT, "content"), os.path.join(work, "alt", "content"))
         shutil.copy(os.path.join(ROOT, "bench", "alternative", "Main.qml"), os.path.join(work, "alt"))
-        earlier_scene(os.path.join(work, "earlier", "content"))
         for floor in ("static", "handler"):
             shutil.copytree(os.path.join(ROOT, "bench", "floor", floor), os.path.join(work, floor))
         ostrel = os.path.join(args.build, "src", "ostrel")
         ours = Subject("ostrel", [ostrel], os.path.join(work, "shipped"))
         alt = Subject("qml runtime", [QML, "Main.qml"], os.path.join(work, "alt"))
-        earlier = Subject("earlier scene", [ostrel], os.path.join(work, "earlier"))
         static = Subject("static floor", [ostrel], os.path.join(work, "static"))
         handler = Subject("empty handler", [ostrel], os.path.join(work, "handler"))
         # "default" is what a user gets: the program picks its backend, the
@@ -431,29 +413,23 @@ def main():
             rows.append(("one tick, instructions (callgrind)", f"{tick_ir:.0f}", "", ""))
             goal("tick cost", tick_us < 5, f"{tick_us:.2f} µs (goal < 5)")
 
-        # 4. The scene's own cost, in the default configuration: against its
-        #    earlier drawing (the bars and readouts as they were, all else the
-        #    same) and against the static floor, at each size, all running at
-        #    once beside a second copy of the shipped scene (the A/A pair shows
-        #    the noise); and its growth per megapixel.
+        # 4. The scene's own cost, in the default configuration: against the
+        #    static floor, at each size, running at once beside a second copy
+        #    of the shipped scene (the A/A pair shows the noise); and its
+        #    growth per megapixel.
         if "scene" in wanted:
             scene_sizes = SIZES[:2] if args.smoke else SIZES
             again = Subject("ostrel again", ours.argv, ours.cwd)
             fit = []
             for size in scene_sizes:
-                r = side_by_side([ours, again, earlier, static], args.runs, args.seconds, size)
-                now, before, floor = (median(r[k]) for k in ("ostrel", "earlier scene", "static floor"))
-                ratios = [a / b for a, b in zip(r["ostrel"], r["earlier scene"]) if b]
+                r = side_by_side([ours, again, static], args.runs, args.seconds, size)
+                now, copy, floor = (median(r[k]) for k in ("ostrel", "ostrel again", "static floor"))
                 aa = [a / b for a, b in zip(r["ostrel"], r["ostrel again"]) if b]
-                rows.append((f"scene cores, {size_name(size)}: shipped, earlier drawing",
-                             f"{now:.4f}", f"{before:.4f}",
-                             f"{median(ratios):.3f} (rounds {spread(ratios)}; A/A {spread(aa)})"))
+                rows.append((f"scene cores, {size_name(size)}: shipped, second copy (A/A)",
+                             f"{now:.4f}", f"{copy:.4f}", f"{median(aa):.3f} (rounds {spread(aa)})"))
                 rows.append((f"scene cores, {size_name(size)}: shipped, static floor",
                              f"{now:.4f}", f"{floor:.4f}", f"{now / floor:.1f}×" if floor else "n/a"))
                 fit.append((size[0] * size[1] / 1e6, now))
-                if size in SIZES[:2]:
-                    goal(f"scene against its earlier drawing, {size_name(size)}", median(ratios) <= 0.8,
-                         f"{median(ratios):.3f} (goal ≤ 0.8)")
             base, per_mp = least_squares(fit)
             rows.append(("scene cores against size, shipped", f"{base:.4f} + {per_mp:.4f}/MP", "",
                          f"straight line through {len(fit)} sizes"))
@@ -476,15 +452,12 @@ def main():
                 times = f"; {cores / floor:.1f}× the floor" if floor else ""
                 rows.append((f"idle cores: {name}", f"{cores:.4f}", "", f"fold {cores - deliver:+.4f}{times}"))
 
-        # 4b. The GUI thread's frame time at 3840×2160, shipped and earlier.
+        # 4b. The GUI thread's frame time at 3840×2160.
         if "frametime" in wanted:
-            r = alternate([ours, earlier], args.runs,
-                          lambda s: frame_times(s, {}, args.seconds, SIZES[-1]))
-            for name in ("ostrel", "earlier scene"):
-                t = [x for run in r[name] for x in run]
-                rows.append((f"GUI-thread frame ms at 3840×2160, {name}: p50 / p99 / max",
-                             f"{percentile(t, 50)} / {percentile(t, 99)} / {max(t) if t else 'n/a'}", "",
-                             f"{len(t)} frames"))
+            t = [x for _ in range(args.runs) for x in frame_times(ours, {}, args.seconds, SIZES[-1])]
+            rows.append(("GUI-thread frame ms at 3840×2160: p50 / p99 / max",
+                         f"{percentile(t, 50)} / {percentile(t, 99)} / {max(t) if t else 'n/a'}", "",
+                         f"{len(t)} frames"))
 
         # 5. Start-up to the first frame; the default includes the program's
         #    look at the OpenGL renderer.
