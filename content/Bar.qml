@@ -83,7 +83,7 @@ Item {
         objectName: "peakMarker"
         readonly property real twoPixels: 2 * bar.full / Math.max(1, bar.length)
         readonly property int end: Math.round(bar.length * Math.max(bar.peak, twoPixels) / bar.full)
-        readonly property int peakZone: bar.peak >= Theme.redFrom ? 2 : bar.peak >= Theme.amberFrom ? 1 : 0
+        readonly property int peakZone: Theme.zone(bar.peak)
         visible: bar.peak > 0
         // Two pixels wide, ending at the peak, kept inside the bar.
         start: Math.round(bar.length * Math.max(0, Math.min(bar.peak, bar.full) - twoPixels) / bar.full)
