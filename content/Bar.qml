@@ -86,7 +86,7 @@ Item {
         readonly property int peakZone: Theme.zone(bar.peak)
         visible: bar.peak > 0
         // Two pixels wide, ending at the peak, kept inside the bar.
-        start: Math.round(bar.length * Math.max(0, Math.min(bar.peak, bar.full) - twoPixels) / bar.full)
+        start: end - 2
         width: bar.horizontal ? Math.max(0, end - start) : bar.across
         height: bar.horizontal ? bar.across : Math.max(0, end - start)
         color: peakZone === 2 ? Theme.peakRed : peakZone === 1 ? Theme.peakAmber : Theme.peakGreen

@@ -55,9 +55,9 @@ Item {
         property Ostrel scene
 
         function sendAt(time: real, values: var) {
-            scene.clock.manualTime = time;
+            scene.controller.clock.manualTime = time;
             standInData.send(values, "1");
-            scene.refresh();
+            scene.controller.takeUp();
         }
 
         // Levels on and beside every zone edge, peaks held and falling: a
@@ -196,6 +196,8 @@ Item {
             return [
                 { tag: "default, 720x440", width: 720, height: 440 },
                 { tag: "minimum, 360x240", width: 360, height: 240 },
+                // 155-pixel bars: a peak of 70 or 90 falls on a half pixel.
+                { tag: "155-pixel bars, 720x265", width: 720, height: 265 },
                 { tag: "odd, 611x377", width: 611, height: 377 },
                 { tag: "1920x1080", width: 1920, height: 1080 },
                 { tag: "strip, 1600x240", width: 1600, height: 240 },
