@@ -34,10 +34,8 @@ Rectangle {
     border.color: activeFocus || checked ? Theme.accent : Theme.grid
     border.width: activeFocus ? 2 : 1
 
+    // Space and Return press a focused button; the scene's keys do that.
     activeFocusOnTab: true
-    // Enter presses a focused button; Space keeps its meaning for the scene.
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
 
     Row {
         id: row

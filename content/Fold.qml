@@ -64,13 +64,14 @@ QtObject {
     }
 
     // What the statistics view shows; a copy, so that it holds when frozen.
+    // With no sets there is no mean, minimum or maximum: those are null.
     function statistics(): var {
         const rows = [];
         for (let i = 0; i < count; ++i) {
             rows.push({
-                mean: sets > 0 ? sum[i] / sets : 0,
-                minimum: sets > 0 ? minimum[i] : 0,
-                maximum: maximum[i],
+                mean: sets > 0 ? sum[i] / sets : null,
+                minimum: sets > 0 ? minimum[i] : null,
+                maximum: sets > 0 ? maximum[i] : null,
                 hundreds: hundreds[i]
             });
         }

@@ -3,25 +3,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 
-// The controls, and the shortcuts when there is room.
+// The controls, and the shortcuts that no button shows when there is room;
+// both come from the controller's table of actions.
 Item {
     id: footer
 
     property real fontSize: 12
-    property bool frozen: false
-    property bool statsShown: false
-
-    // name: "freeze", "clear", "stats", "minimise" or "exit".
-    signal triggered(string name)
-
-    // `toggle` names the footer property that a toggle button shows checked.
-    readonly property var buttons: [
-        { name: "freeze", text: "Freeze", spoken: "Freeze", shortcut: "Space", toggle: "frozen" },
-        { name: "clear", text: "Clear", spoken: "Clear peaks", shortcut: "C", toggle: "" },
-        { name: "stats", text: "Stats", spoken: "Statistics", shortcut: "S", toggle: "statsShown" },
-        { name: "minimise", text: "Minimise", spoken: "Minimise", shortcut: "M", toggle: "" },
-        { name: "exit", text: "Exit", spoken: "Exit", shortcut: "Q", toggle: "" }
-    ]
+    required property Controller controller
 
     height: Math.max(26, Math.round(fontSize * 2.6))
 
@@ -29,29 +17,28 @@ Item {
         id: controls
         height: parent.height
         spacing: Math.round(footer.fontSize * 0.6)
-        readonly property int count: footer.buttons.length
+        readonly property int count: footer.controller.buttons.length
         readonly property real buttonWidth: Math.min(Math.round(footer.fontSize * 8), Math.floor((footer.width - (count - 1) * spacing) / count))
 
         Repeater {
-            model: footer.buttons
+            model: footer.controller.buttons
             ControlButton {
                 required property var modelData
                 objectName: modelData.name + "Button"
                 width: controls.buttonWidth
                 height: controls.height
                 fontSize: footer.fontSize
-                text: modelData.text
+                text: modelData.button
                 accessibleName: modelData.spoken
-                shortcut: modelData.shortcut
-                checkable: modelData.toggle !== ""
-                checked: checkable && footer[modelData.toggle]
-                onClicked: footer.triggered(modelData.name)
+                shortcut: modelData.key
+                checkable: modelData.toggle !== undefined
+                checked: checkable && footer.controller[modelData.toggle]
+                onClicked: footer.controller.run(modelData.name)
             }
         }
     }
 
-    // The shortcuts that no button shows: all of them when there is room,
-    // else the one most asked for.
+    // All of them when there is room, else the one most asked for.
     component Hint: Text {
         required property string full
         anchors.right: parent.right
@@ -64,12 +51,12 @@ Item {
     Hint {
         id: longHint
         objectName: "shortcutHint"
-        full: "0–9 read a meter · F11 full screen · Esc leaves full screen, or quits · click a meter to clear it"
+        full: footer.controller.hint
         visible: controls.width + implicitWidth + footer.fontSize * 2 <= footer.width
     }
     Hint {
         objectName: "shortcutHintShort"
-        full: "F11 full screen"
+        full: footer.controller.shortHint
         visible: !longHint.visible && controls.width + implicitWidth + footer.fontSize * 2 <= footer.width
     }
 }

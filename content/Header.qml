@@ -2,21 +2,33 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 
-// The name, the frozen badge, the frame count and the feed rate.
+// The name, the frozen badge, the frame count and the feed rate. To a screen
+// reader the right-hand part is the window's status bar: the display's state,
+// the frame count and the rate, read when asked.
 Item {
     id: header
 
     property real fontSize: 12
     property bool frozen: false
+    property bool fullScreen: false
+    property bool statsShown: false
+    // The count drawn with every frame, and the one a screen reader reads,
+    // which follows about once a second.
     property string frames: "0"
-    // What a screen reader reads as the frame count, refreshed about once
-    // a second rather than with every set.
     property string spokenFrames: "0"
-    property real rate: 0
-    // Empty until the first reading.
-    property string spokenRate: ""
+    // Sets per second; NaN until the first reading.
+    property real rate: NaN
+    readonly property bool rateMeasured: !isNaN(rate)
 
     height: Math.round(fontSize * 1.8)
+
+    // What a screen reader reads in place of the text drawn beneath it.
+    component Spoken: Item {
+        required property string text
+        anchors.fill: parent
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
 
     Text {
         id: title
@@ -40,6 +52,7 @@ Item {
         height: frozenText.implicitHeight + header.fontSize * 0.3
         radius: 3
         color: Theme.accent
+        Accessible.ignored: true
         Text {
             id: frozenText
             anchors.centerIn: parent
@@ -49,9 +62,6 @@ Item {
             font.bold: true
             Accessible.ignored: true
         }
-        Accessible.role: Accessible.StaticText
-        Accessible.name: "Display frozen"
-        Accessible.ignored: !visible
     }
 
     Row {
@@ -60,10 +70,23 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: header.fontSize * 1.2
 
+        Accessible.role: Accessible.StatusBar
+        Accessible.name: "Status"
+
         Row {
             spacing: header.fontSize * 0.4
-            Text { text: "Frame"; color: Theme.dimText; font.pixelSize: header.fontSize; Accessible.ignored: true }
-            // Drawn from `frames`; exposed from `spokenFrames` by the item below.
+            Text {
+                text: "Frame"
+                color: Theme.dimText
+                font.pixelSize: header.fontSize
+                Accessible.ignored: true
+                Spoken {
+                    objectName: "spokenState"
+                    text: (header.frozen ? "Display frozen" : "Display running")
+                          + (header.statsShown ? ", statistics shown" : "")
+                          + (header.fullScreen ? ", full screen" : "")
+                }
+            }
             Text {
                 objectName: "frameCount"
                 text: header.frames
@@ -74,31 +97,25 @@ Item {
                 font.pixelSize: header.fontSize
                 font.family: Theme.monoFamily
                 Accessible.ignored: true
-                Item {
+                Spoken {
                     objectName: "spokenFrameCount"
-                    anchors.fill: parent
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: "Frame " + header.spokenFrames
+                    text: "Frame " + header.spokenFrames
                 }
             }
         }
         Row {
             spacing: header.fontSize * 0.4
-            // Exposed like the frame count, so that a screen reader does not
-            // read out a figure that is not measured yet when the window opens.
             Text {
                 objectName: "rateText"
-                text: header.rate.toFixed(1)
+                text: header.rateMeasured ? header.rate.toFixed(1) : "–"
                 color: Theme.text
                 font.pixelSize: header.fontSize
                 font.family: Theme.monoFamily
                 Accessible.ignored: true
-                Item {
+                Spoken {
                     objectName: "spokenRate"
-                    anchors.fill: parent
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: header.spokenRate === "" ? "Feed rate not measured yet"
-                                                              : "Feed rate " + header.spokenRate + " sets per second"
+                    text: header.rateMeasured ? "Feed rate " + header.rate.toFixed(1) + " sets per second"
+                                              : "Feed rate not measured yet"
                 }
             }
             Text { text: "sets/s"; color: Theme.dimText; font.pixelSize: header.fontSize; Accessible.ignored: true }

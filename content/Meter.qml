@@ -18,6 +18,8 @@ Item {
     property int level: 0
     property real peak: 0
     property bool over: false
+    // The highest level shown since the last clear.
+    property int highest: 0
 
     // Peak hold: the highest level since `heldSince` (ms) is held for holdMs,
     // then falls at fallPerSecond, reckoned from elapsed time alone.
@@ -26,30 +28,25 @@ Item {
     property real heldPeak: 0
     property real heldSince: 0
 
-    // Whether the display runs (not frozen, not hidden); frozen is said too.
+    // Whether the display runs (not frozen, not hidden).
     property bool live: true
-    property bool frozen: false
-
-    // What assistive technology reads. Only the focused meter refreshes it,
-    // and at most every 2 s, so that a screen reader is not flooded.
-    property int value: 0
-    readonly property int minimumValue: 0
-    readonly property int maximumValue: Theme.full
-    property string accessibleText: "Level 0, peak 0"
 
     signal clearRequested()
 
-    // level: the newest; highest: the most since the last call.
-    function display(newLevel: int, highest: int, now: real) {
+    // level: the newest; highestNow: the most since the last call.
+    function display(newLevel: int, highestNow: int, now: real) {
         level = newLevel;
-        if (highest >= Theme.full)
+        levelStore.value = newLevel;
+        if (highestNow > highest)
+            highest = highestNow;
+        if (highestNow >= Theme.full)
             over = true;
         const falling = now - heldSince - holdMs;
         const p = falling > 0 ? heldPeak - fallPerSecond * falling / 1000 : heldPeak;
-        if (highest >= p) {
-            heldPeak = highest;
+        if (highestNow >= p) {
+            heldPeak = highestNow;
             heldSince = now;
-            peak = highest;
+            peak = highestNow;
         } else {
             peak = p;
         }
@@ -57,61 +54,66 @@ Item {
 
     function clear(now: real) {
         over = false;
+        highest = level;
         heldPeak = level;
         heldSince = now;
         peak = level;
+        // A clear is the user's own step: the focused meter shows it at once.
+        if (activeFocus)
+            accessibleText = describe();
     }
+
+    // What a screen reader reads. The level is `value`, read through to a
+    // store that the display writes with every frame: an alias of
+    // Binding.value, which has no change signal, so any meter gives the
+    // level on screen whenever it is asked, and only `valueChanged()` from a
+    // refresh tells a listener it moved. The description says what the lamp
+    // says: over, or the highest level since the clear.
+    Binding {
+        id: levelStore
+        when: false
+        value: 0
+    }
+    property alias value: levelStore.value
+    readonly property int minimumValue: 0
+    readonly property int maximumValue: Theme.full
+    property string accessibleText: "Highest 0"
+    // The level a listener last heard of.
+    property int spokenLevel: -1
 
     function describe(): string {
-        return "Level " + level + ", peak " + Math.round(peak) + (over ? ", over" : "") + (frozen ? ", frozen" : "");
+        return over ? "Over" : "Highest " + highest;
     }
 
-    // All at once, when the focus arrives: read out together with the name.
-    function refreshAccessible() {
-        value = level;
+    // Before the focus lands: the reading is complete then, so nothing
+    // changes right after it is read.
+    function prepareReading() {
         accessibleText = describe();
+        spokenLevel = level;
     }
 
-    // While the focus rests here: one change each time, the description when
-    // it is its turn and out of date, else the value, since a screen reader
-    // that speaks both would say two things every time.
-    property bool describeNext: false
-    function refreshAccessibleInTurn() {
+    // While the focus rests here, every 2 s, one change at most: the lamp
+    // when it has something new to say, else the level if it moved.
+    function refreshReading() {
         const text = describe();
-        if (describeNext && text !== accessibleText)
+        if (text !== accessibleText) {
             accessibleText = text;
-        else
-            value = level;
-        describeNext = !describeNext;
-    }
-
-    onActiveFocusChanged: {
-        if (activeFocus) {
-            refreshAccessible();
-            describeNext = false;
+        } else if (level !== spokenLevel) {
+            spokenLevel = level;
+            valueChanged();
         }
     }
-    // Freezing holds the level, so only the description changes: it says so.
-    onFrozenChanged: if (activeFocus) accessibleText = describe()
+
+    onActiveFocusChanged: if (activeFocus) prepareReading()
 
     Timer {
         interval: 2000
         repeat: true
         running: meter.activeFocus && meter.live
-        onTriggered: meter.refreshAccessibleInTurn()
+        onTriggered: meter.refreshReading()
     }
 
     activeFocusOnTab: true
-    // Tab from here: the next meter's figures are made fresh before the
-    // focus lands, as the digits do; the key then moves the focus as usual.
-    Keys.onPressed: (event) => {
-        if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
-            const next = meter.nextItemInFocusChain(event.key === Qt.Key_Tab) as Meter;
-            if (next)
-                next.refreshAccessible();
-        }
-        event.accepted = false;
-    }
 
     Text {
         objectName: "readout"
@@ -166,14 +168,8 @@ Item {
         Accessible.ignored: true
     }
 
-    Rectangle {
-        objectName: "focusRing"
+    FocusRing {
         visible: meter.activeFocus
-        anchors.fill: parent
-        color: "transparent"
-        radius: 3
-        border.color: Theme.accent
-        border.width: 1
     }
 
     MouseArea {

@@ -11,7 +11,6 @@ Item {
     property bool horizontal: false
     property real fontSize: 12
     property bool live: true
-    property bool frozen: false
 
     signal clearRequested(int index)
 
@@ -20,6 +19,19 @@ Item {
     // Meter i, Mtr0 first.
     function meter(i: int): Meter {
         return meters.itemAt(i) as Meter;
+    }
+
+    // The newest levels, and the highest of each since the last call.
+    function display(levels: var, highest: var, now: real) {
+        for (let i = 0; i < count; ++i)
+            meter(i).display(levels[i], highest[i], now);
+    }
+
+    // Clears meter `index`, or every meter for -1.
+    function clear(index: int, now: real) {
+        for (let i = 0; i < count; ++i)
+            if (index < 0 || index === i)
+                meter(i).clear(now);
     }
 
     // Vertical: columns, with the scale in a strip on the left.
@@ -65,7 +77,6 @@ Item {
             id: meter
             horizontal: bank.horizontal
             live: bank.live && bank.visible
-            frozen: bank.frozen
             fontSize: bank.meterFont
             x: bank.horizontal ? 0 : bank.scaleWidth + index * bank.columnWidth
             y: bank.horizontal ? index * bank.rowHeight : 0

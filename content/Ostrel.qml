@@ -3,6 +3,7 @@
 import QtQuick
 
 // Ostrel: ten level meters fed by `audData`, in a window owned by `mainWidget`.
+// This file is the layout; what the scene does is in Controller.
 Rectangle {
     id: scene
 
@@ -11,31 +12,16 @@ Rectangle {
     color: Theme.background
     focus: true
 
-    // The program's two objects, named once here: past a name it cannot
-    // see, qmllint stops checking the rest of a function.
-    readonly property var view: mainWidget
-    readonly property var sampler: audData
-
-    property Clock clock: Clock {
-        paused: !scene.live
-        onTriggered: scene.refresh()
+    readonly property Controller controller: Controller {
+        view: mainWidget
+        sampler: audData
+        shown: scene.Window.visibility !== Window.Minimized && scene.Window.visibility !== Window.Hidden
+        onFrameReady: (now) => bank.display(fold.levels, fold.highest, now)
+        onCleared: (index, now) => bank.clear(index, now)
+        onStatsOpened: scene.focusStatistics()
+        onStatsClosed: scene.focusMeters()
+        onAnnounce: (message) => scene.announce(message)
     }
-    readonly property Fold fold: Fold {}
-
-    property bool frozen: false
-    property bool statsShown: false
-    // Whether anyone can see the window; minimised or hidden, the scene only
-    // folds sets and takes them up when it is seen again.
-    property bool shown: Window.visibility !== Window.Minimized && Window.visibility !== Window.Hidden
-    readonly property bool live: shown && !frozen
-    property string frames: "0"
-    property real rate: 0
-    // A snapshot that the statistics view shows: taken when the view opens,
-    // when the display freezes, and a few times a second while the view is
-    // open and live; never a binding, which would run on every set.
-    property var statistics: ({ meters: [], sets: 0 })
-    // What had the focus before the statistics view took it.
-    property Item focusBeforeStats: null
 
     // A strip much wider than tall gets horizontal bars.
     readonly property bool horizontal: width >= 3 * height
@@ -48,214 +34,136 @@ Rectangle {
     // Below this the labels would no longer fit.
     readonly property size minimumSize: Qt.size(360, 240)
 
+    Component.onCompleted: {
+        const view = controller.view;
+        view.title = "Ostrel";
+        // The scene's own size first: a minimum set while the view is still
+        // empty becomes its size on newer Qt.
+        view.width = width;
+        view.height = height;
+        view.minimumWidth = minimumSize.width;
+        view.minimumHeight = minimumSize.height;
+    }
+
     // Meter i, Mtr0 first.
     function meter(i: int): Meter {
         return bank.meter(i);
     }
 
-    // Takes up what the fold gathered since the last frame.
-    function refresh() {
-        if (!live || !fold.fresh)
-            return;
-        const now = clock.now();
+    // What had the focus before the statistics view took it.
+    property Item focusBeforeStats: null
+
+    function focusStatistics() {
+        const had = Window.activeFocusItem;
+        focusBeforeStats = had;
+        let first = 0;
         for (let i = 0; i < Theme.meterCount; ++i)
-            bank.meter(i).display(fold.levels[i], fold.highest[i], now);
-        fold.forgetHighest(-1);
-        frames = fold.frames;
-        fold.fresh = false;
+            if (bank.meter(i) === had)
+                first = i;
+        focusRow(first);
     }
 
-    property real rateCount: 0
-    property real rateTime: -1
-    // Sets per second since the last call: the feed's rate, counted in every
-    // state on a clock that never stands still. A step of the wall clock
-    // gives no reading; the next one counts again.
-    function updateRate() {
-        const now = clock.wallNow();
-        const elapsed = now - rateTime;
-        if (!frozen && rateTime >= 0 && elapsed > 0 && elapsed < 10000) {
-            rate = (fold.received - rateCount) * 1000 / elapsed;
-            header.spokenRate = rate.toFixed(1);
+    function focusMeters() {
+        const back = focusBeforeStats;
+        focusBeforeStats = null;
+        if (back) {
+            const m = back as Meter;
+            if (m)
+                m.prepareReading();
+            back.forceActiveFocus(Qt.OtherFocusReason);
+        } else {
+            scene.forceActiveFocus(Qt.OtherFocusReason);
         }
-        rateCount = fold.received;
-        rateTime = now;
-        header.spokenFrames = frames;
     }
 
-    // On Qt 6.8 and later a screen reader can be told a change outright;
-    // found at run time, so one scene serves every version.
+    function focusMeter(i: int) {
+        const m = bank.meter(i);
+        m.prepareReading();
+        m.forceActiveFocus(Qt.ShortcutFocusReason);
+    }
+
+    function focusRow(i: int) {
+        const row = statsView.row(Math.max(0, Math.min(Theme.meterCount - 1, i)));
+        row.prepareReading();
+        row.forceActiveFocus(Qt.ShortcutFocusReason);
+    }
+
+    // Found at run time: Qt 6.8 and later can tell a screen reader a change
+    // outright; older versions have no way to.
     readonly property var accessibility: Accessible
     function announce(message: string) {
         if (typeof accessibility.announce === "function")
             accessibility.announce(message);
     }
 
-    function toggleFreeze() {
-        if (!frozen) {
-            sampler.freeze();
-            frozen = true;
-            statistics = fold.statistics();
-            announce("Display frozen");
-            return;
+    // A screen reader takes the keypad (but for its digits) and whatever is
+    // pressed with its own modifier for its commands. When it answers late
+    // the toolkit hands such a key on all the same; here it does nothing.
+    property bool readerKeyHeld: false
+    function isReaderModifier(key: int): bool {
+        return key === Qt.Key_Insert || key === Qt.Key_CapsLock;
+    }
+
+    function keyPressed(event: KeyEvent): bool {
+        if (isReaderModifier(event.key)) {
+            readerKeyHeld = true;
+            return true;
         }
-        frozen = false;
-        refresh();
-        statistics = fold.statistics();
-        announce("Display running");
-    }
+        if (readerKeyHeld)
+            return true;
+        const digit = event.key >= Qt.Key_0 && event.key <= Qt.Key_9;
+        if ((event.modifiers & Qt.KeypadModifier) && !digit)
+            return true;
+        if (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
+            return false;
 
-    function clearMeter(i: int) {
-        fold.forgetHighest(i);
-        bank.meter(i).clear(clock.now());
-    }
-
-    function clearAll() {
-        fold.forgetHighest(-1);
-        fold.clearStatistics();
-        const now = clock.now();
-        for (let i = 0; i < Theme.meterCount; ++i)
-            bank.meter(i).clear(now);
-        statistics = fold.statistics();
-        announce("Peaks cleared");
-    }
-
-    function openStats() {
-        if (!frozen)
-            statistics = fold.statistics();
-        const had = Window.activeFocusItem;
-        focusBeforeStats = had;
-        statsShown = true;
-        let first = 0;
-        for (let i = 0; i < Theme.meterCount; ++i)
-            if (bank.meter(i) === had)
-                first = i;
-        statsView.row(first).forceActiveFocus(Qt.OtherFocusReason);
-        announce("Statistics");
-    }
-
-    function closeStats() {
-        statsShown = false;
-        if (focusBeforeStats)
-            focusBeforeStats.forceActiveFocus(Qt.OtherFocusReason);
-        else
-            scene.forceActiveFocus(Qt.OtherFocusReason);
-        focusBeforeStats = null;
-    }
-
-    function toggleStats() {
-        if (statsShown)
-            closeStats();
-        else
-            openStats();
-    }
-
-    property bool wasMaximised: false
-    function toggleFullScreen() {
-        if (view.visibility === Window.FullScreen) {
-            if (wasMaximised)
-                view.showMaximized();
+        const focused = Window.activeFocusItem;
+        const button = focused as ControlButton;
+        if (button && (event.key === Qt.Key_Space || event.key === Qt.Key_Return)) {
+            button.clicked();
+            return true;
+        }
+        if (digit) {
+            if (controller.statsShown)
+                focusRow(event.key - Qt.Key_0);
             else
-                view.showNormal();
-            return;
+                focusMeter(event.key - Qt.Key_0);
+            return true;
         }
-        wasMaximised = view.visibility === Window.Maximized;
-        view.showFullScreen();
-    }
-
-    // Escape backs out one step at a time, and quits only at the last.
-    function leaveOrQuit() {
-        if (statsShown)
-            closeStats();
-        else if (view.visibility === Window.FullScreen)
-            toggleFullScreen();
-        else
-            view.exitApplication();
-    }
-
-    function trigger(name: string) {
-        switch (name) {
-        case "freeze": toggleFreeze(); break;
-        case "clear": clearAll(); break;
-        case "stats": toggleStats(); break;
-        case "minimise": view.minimizeWindow(); break;
-        case "exit": view.exitApplication(); break;
-        }
-    }
-
-    Component.onCompleted: {
-        view.title = "Ostrel";
-        view.minimumWidth = minimumSize.width;
-        view.minimumHeight = minimumSize.height;
-        statistics = fold.statistics();
-    }
-
-    Connections {
-        target: audData
-        function onValuesChanged(Mtr0, Mtr1, Mtr2, Mtr3, Mtr4, Mtr5, Mtr6, Mtr7, Mtr8, Mtr9, totFrames) {
-            scene.fold.take([Mtr0, Mtr1, Mtr2, Mtr3, Mtr4, Mtr5, Mtr6, Mtr7, Mtr8, Mtr9], totFrames);
-        }
-    }
-
-    Timer {
-        interval: 1000
-        repeat: true
-        running: true
-        onTriggered: scene.updateRate()
-    }
-
-    // The statistics a few times a second while the view is open.
-    Timer {
-        interval: 250
-        repeat: true
-        running: scene.live && scene.statsShown
-        onTriggered: scene.statistics = scene.fold.statistics()
-    }
-
-    Keys.onPressed: (event) => {
-        // The digits of the main keys and of the keypad alike.
-        if (event.key >= Qt.Key_0 && event.key <= Qt.Key_9 && (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier) {
-            // Fresh before the focus lands, so that a screen reader reads
-            // the new figures once, with the focus, and not again after it.
-            const n = event.key - Qt.Key_0;
-            if (statsShown) {
-                const row = statsView.row(n);
-                row.refreshAccessible();
-                row.forceActiveFocus(Qt.ShortcutFocusReason);
-            } else {
-                const target = bank.meter(n);
-                target.refreshAccessible();
-                target.forceActiveFocus(Qt.ShortcutFocusReason);
+        const row = focused as StatsRow;
+        if (row) {
+            switch (event.key) {
+            case Qt.Key_Up:
+            case Qt.Key_Left: focusRow(row.index - 1); return true;
+            case Qt.Key_Down:
+            case Qt.Key_Right: focusRow(row.index + 1); return true;
+            case Qt.Key_Home: focusRow(0); return true;
+            case Qt.Key_End: focusRow(Theme.meterCount - 1); return true;
             }
-            event.accepted = true;
-            return;
         }
-        switch (event.key) {
-        case Qt.Key_Space:
-        case Qt.Key_F:
-            toggleFreeze();
-            break;
-        case Qt.Key_M:
-            view.minimizeWindow();
-            break;
-        case Qt.Key_C:
-            clearAll();
-            break;
-        case Qt.Key_S:
-            toggleStats();
-            break;
-        case Qt.Key_F11:
-            toggleFullScreen();
-            break;
-        case Qt.Key_Escape:
-            leaveOrQuit();
-            break;
-        case Qt.Key_Q:
-            view.exitApplication();
-            break;
-        default:
-            return;
+        if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+            // The next meter is made ready before the focus lands, so that it
+            // is read once, with the focus; the key then moves it as usual.
+            const next = focused ? focused.nextItemInFocusChain(event.key === Qt.Key_Tab) : null;
+            const m = next as Meter;
+            if (m)
+                m.prepareReading();
+            const r = next as StatsRow;
+            if (r)
+                r.prepareReading();
+            return false;
         }
-        event.accepted = true;
+        const action = controller.actionFor(event.key);
+        if (!action)
+            return false;
+        controller.run(action.name);
+        return true;
+    }
+
+    Keys.onPressed: (event) => event.accepted = scene.keyPressed(event)
+    Keys.onReleased: (event) => {
+        if (scene.isReaderModifier(event.key))
+            scene.readerKeyHeld = false;
     }
 
     Header {
@@ -265,36 +173,39 @@ Rectangle {
         y: scene.margin
         width: scene.width - 2 * scene.margin
         fontSize: scene.fontSize
-        frozen: scene.frozen
-        frames: scene.frames
-        rate: scene.rate
+        frozen: scene.controller.frozen
+        frames: scene.controller.frames
+        spokenFrames: scene.controller.spokenFrames
+        rate: scene.controller.rate
+        fullScreen: scene.controller.fullScreen
+        statsShown: scene.controller.statsShown
     }
 
     MeterBank {
         id: bank
         objectName: "bank"
-        visible: !scene.statsShown
+        visible: !scene.controller.statsShown
         x: scene.margin
         y: header.y + header.height + Math.round(scene.margin * 0.6)
         width: scene.width - 2 * scene.margin
         height: footer.y - y - Math.round(scene.margin * 0.6)
         horizontal: scene.horizontal
         fontSize: scene.fontSize
-        live: scene.live
-        frozen: scene.frozen
-        onClearRequested: (index) => scene.clearMeter(index)
+        live: scene.controller.live
+        onClearRequested: (index) => scene.controller.clearMeter(index)
     }
 
     StatsView {
         id: statsView
         objectName: "statsView"
-        visible: scene.statsShown
+        visible: scene.controller.statsShown
         x: bank.x
         y: bank.y
         width: bank.width
         height: bank.height
         fontSize: scene.fontSize
-        statistics: scene.statistics
+        statistics: scene.controller.statistics
+        spokenStatistics: scene.controller.spokenStatistics
     }
 
     Footer {
@@ -304,12 +215,10 @@ Rectangle {
         y: scene.height - scene.margin - height
         width: scene.width - 2 * scene.margin
         fontSize: scene.fontSize
-        frozen: scene.frozen
-        statsShown: scene.statsShown
-        onTriggered: (name) => scene.trigger(name)
+        controller: scene.controller
     }
 
     Accessible.role: Accessible.Pane
     Accessible.name: "Ostrel"
-    Accessible.description: "Tab or the digits 0 to 9 read a meter. Space freezes, S shows statistics, Q quits."
+    Accessible.description: controller.keySummary
 }

@@ -2,47 +2,38 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 
-// One meter's statistics as a screen reader hears them, in one sentence.
-// Like a meter, only the focused row refreshes what it says, at most every
-// 2 s, and at once when it takes the focus.
+// One meter's statistics as a screen reader hears them, in one sentence. It
+// is renewed by the user's own steps (opening the view, freezing, clearing)
+// and when the row takes the focus, never while the focus rests on it.
 Item {
     id: statsRow
 
     required property int index
-    // { mean, minimum, maximum, hundreds }, or null before the first snapshot.
+    // { mean, minimum, maximum, hundreds } as the view shows it, and as it
+    // was at the user's last step; null before the first snapshot.
     property var row: null
-    property string sentence: ""
+    property var spokenRow: null
+    property string sentence: describe(null)
 
-    function describe(): string {
-        const r = row ?? { mean: 0, minimum: 0, maximum: 0, hundreds: 0 };
+    function describe(r: var): string {
+        if (!r || r.mean === null)
+            return "Meter " + index + ": no sets since the clear";
         return "Meter " + index + ": mean " + r.mean.toFixed(1) + ", minimum " + r.minimum
             + ", maximum " + r.maximum + ", " + r.hundreds + (r.hundreds === 1 ? " hundred" : " hundreds");
     }
 
-    function refreshAccessible() {
-        sentence = describe();
+    // Before the focus lands, from the figures on screen.
+    function prepareReading() {
+        sentence = describe(row);
     }
+
+    onSpokenRowChanged: sentence = describe(spokenRow)
 
     activeFocusOnTab: true
-    onActiveFocusChanged: if (activeFocus) refreshAccessible()
-    Component.onCompleted: refreshAccessible()
 
-    Timer {
-        interval: 2000
-        repeat: true
-        running: statsRow.activeFocus
-        onTriggered: statsRow.refreshAccessible()
-    }
-
-    Rectangle {
-        objectName: "focusRing"
+    FocusRing {
         visible: statsRow.activeFocus
-        anchors.fill: parent
         anchors.margins: -2
-        color: "transparent"
-        radius: 3
-        border.color: Theme.accent
-        border.width: 1
     }
 
     Accessible.role: Accessible.ListItem

@@ -6,11 +6,13 @@ import QtQuick
 // Per meter, since the last clear: mean, minimum, maximum and the count of
 // 100s, and how many sets that covers. `statistics` is a snapshot from the
 // fold, so the view holds while the display is frozen. Each meter's column
-// takes the focus and reads as one sentence; the arrows and Tab move along.
+// takes the focus and reads as one sentence; the scene's keys move along.
 Rectangle {
     id: view
 
     property var statistics: ({ meters: [], sets: 0 })
+    // The snapshot a screen reader reads, renewed only by the user's steps.
+    property var spokenStatistics: ({ meters: [], sets: 0 })
     property real fontSize: 12
 
     color: Theme.panel
@@ -73,7 +75,9 @@ Rectangle {
                         objectName: "stat_" + statRow.modelData.field
                         width: view.cellWidth; height: view.cellHeight
                         horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
-                        text: modelData[statRow.modelData.field].toFixed(statRow.modelData.digits)
+                        // Nothing to show before the first set since the clear.
+                        readonly property var figure: modelData[statRow.modelData.field]
+                        text: figure === null ? "–" : figure.toFixed(statRow.modelData.digits)
                         color: Theme.text
                         font.pixelSize: view.cellFont
                         font.family: Theme.monoFamily
@@ -86,7 +90,8 @@ Rectangle {
             objectName: "statSets"
             height: view.cellHeight
             verticalAlignment: Text.AlignVCenter
-            text: view.statistics.sets + (view.statistics.sets === 1 ? " set" : " sets") + " since the last clear"
+            text: view.statistics.sets === 0 ? "No sets since the last clear"
+                : view.statistics.sets + (view.statistics.sets === 1 ? " set" : " sets") + " since the last clear"
             color: Theme.dimText
             font.pixelSize: view.cellFont
             Accessible.ignored: true
@@ -103,13 +108,11 @@ Rectangle {
             width: Math.round(view.cellWidth * 0.8)
             height: view.cellHeight * (view.rows.length + 1)
             row: view.statistics.meters[index] ?? null
-            KeyNavigation.up: view.row(index - 1)
-            KeyNavigation.left: view.row(index - 1)
-            KeyNavigation.down: view.row(index + 1)
-            KeyNavigation.right: view.row(index + 1)
+            spokenRow: view.spokenStatistics.meters[index] ?? null
         }
     }
 
     Accessible.role: Accessible.List
-    Accessible.name: "Statistics over " + statistics.sets + (statistics.sets === 1 ? " set" : " sets")
+    Accessible.name: spokenStatistics.sets === 0 ? "Statistics, no sets since the clear"
+        : "Statistics over " + spokenStatistics.sets + (spokenStatistics.sets === 1 ? " set" : " sets")
 }

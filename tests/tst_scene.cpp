@@ -4,16 +4,26 @@
 // context objects that the program gives it.
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QThread>
 #include <QWindow>
 #include <QtQuickTest>
 
-// Stands in for audData: the same signal, and a count of freeze() calls.
+#include <atomic>
+#include <memory>
+
+// Stands in for audData: the same signal, sent at once or from a thread of
+// its own every 10 ms as the program's feed does, and a count of freeze()
+// calls.
 class StandInFeed : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int freezeCalls MEMBER m_freezeCalls NOTIFY freezeCallsChanged)
+    // Sets sent from the thread so far, delivered or not.
+    Q_PROPERTY(int sent READ sent)
 
 public:
+    ~StandInFeed() override { stopSampling(); }
+
     // levels: ten numbers, Mtr0 first.
     Q_INVOKABLE void send(const QVariantList &levels, const QString &totFrames)
     {
@@ -25,8 +35,34 @@ public:
     }
     Q_INVOKABLE void reset()
     {
+        stopSampling();
         m_freezeCalls = 0;
         emit freezeCallsChanged();
+    }
+    Q_INVOKABLE void startSampling()
+    {
+        stopSampling();
+        m_stop = false;
+        m_sent = 0;
+        m_sampler.reset(QThread::create([this] {
+            for (int frame = 1; !m_stop; ++frame) {
+                QThread::msleep(10);
+                const QString level = QString::number(frame % 100 + 1);
+                emit valuesChanged(level, level, level, level, level, level, level, level, level,
+                                   level, QString::number(frame));
+                ++m_sent;
+            }
+        }));
+        m_sampler->start();
+    }
+    int sent() const { return m_sent; }
+    Q_INVOKABLE void stopSampling()
+    {
+        if (!m_sampler)
+            return;
+        m_stop = true;
+        m_sampler->wait();
+        m_sampler.reset();
     }
 
 Q_SIGNALS:
@@ -44,6 +80,9 @@ public Q_SLOTS:
 
 private:
     int m_freezeCalls = 0;
+    std::atomic<bool> m_stop = false;
+    std::atomic<int> m_sent = 0;
+    std::unique_ptr<QThread> m_sampler;
 };
 
 // Stands in for mainWidget: records which slot the scene called, and keeps
@@ -56,6 +95,8 @@ class StandInWindow : public QObject
     Q_PROPERTY(int visibility MEMBER m_visibility NOTIFY visibilityChanged)
     Q_PROPERTY(int minimumWidth MEMBER m_minimumWidth NOTIFY minimumSizeChanged)
     Q_PROPERTY(int minimumHeight MEMBER m_minimumHeight NOTIFY minimumSizeChanged)
+    Q_PROPERTY(int width MEMBER m_width NOTIFY sizeChanged)
+    Q_PROPERTY(int height MEMBER m_height NOTIFY sizeChanged)
 
 public:
     Q_INVOKABLE void reset()
@@ -64,8 +105,10 @@ public:
         m_title.clear();
         m_visibility = QWindow::Windowed;
         m_minimumWidth = m_minimumHeight = 0;
+        m_width = m_height = 0;
         emit callsChanged();
         emit minimumSizeChanged();
+        emit sizeChanged();
         emit titleChanged();
         emit visibilityChanged();
     }
@@ -75,6 +118,7 @@ Q_SIGNALS:
     void titleChanged();
     void visibilityChanged();
     void minimumSizeChanged();
+    void sizeChanged();
 
 public Q_SLOTS:
     void minimizeWindow() { record(QStringLiteral("minimizeWindow"), QWindow::Minimized); }
@@ -96,6 +140,8 @@ private:
     int m_visibility = QWindow::Windowed;
     int m_minimumWidth = 0;
     int m_minimumHeight = 0;
+    int m_width = 0;
+    int m_height = 0;
 };
 
 class Setup : public QObject

@@ -25,6 +25,16 @@ Item {
         signalName: "accessibleTextChanged"
     }
 
+    SignalSpy {
+        id: announceSpy
+        signalName: "announce"
+    }
+
+    SignalSpy {
+        id: clearedSpy
+        signalName: "cleared"
+    }
+
     Component {
         id: sceneComponent
         Ostrel {}
@@ -40,6 +50,7 @@ Item {
         readonly property var standInData: audData
         readonly property var standInWidget: mainWidget
         property Ostrel scene
+        property Controller ctl
 
         function levels(first) {
             const l = [];
@@ -48,11 +59,16 @@ Item {
             return l;
         }
 
-        // One set, and the display refresh that follows it.
+        // One set, and the screen frame that takes it up.
         function sendAt(time, values, frames) {
-            scene.clock.manualTime = time;
+            ctl.clock.manualTime = time;
             standInData.send(values, frames);
-            scene.refresh();
+            ctl.takeUp();
+        }
+
+        function sets(n) {
+            for (let k = 0; k < n; ++k)
+                standInData.send(levels(1), String(k));
         }
 
         function meter(i) {
@@ -65,14 +81,36 @@ Item {
             return found;
         }
 
+        function findChildren(item, name) {
+            let found = [];
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i];
+                if (child.objectName === name)
+                    found.push(child);
+                found = found.concat(findChildren(child, name));
+            }
+            return found;
+        }
+
         function init() {
             standInData.reset();
             standInWidget.reset();
             scene = createTemporaryObject(sceneComponent, stage);
-            scene.clock.manualTime = 1000;
+            ctl = scene.controller;
+            ctl.clock.manualTime = 1000;
+            announceSpy.target = ctl;
+            announceSpy.clear();
+            clearedSpy.target = ctl;
+            clearedSpy.clear();
             scene.forceActiveFocus();
             verify(meter(9) !== null);
         }
+
+        function cleanup() {
+            standInData.stopSampling();
+        }
+
+        // --- the feed on screen ---
 
         function test_setUpdatesReadouts() {
             sendAt(1000, [5, 17, 100, 1, 69, 70, 89, 90, 42, 8], "12345");
@@ -88,23 +126,23 @@ Item {
             compare(childNamed(meter(9), "readout").text, "29");
         }
 
-        function test_refreshFoldsSetsBetweenFrames() {
-            scene.clock.manualTime = 1000;
+        function test_framesFoldedBetweenScreenFrames() {
+            ctl.clock.manualTime = 1000;
             standInData.send([100, 40, 0, 0, 0, 0, 0, 0, 0, 0], "1");
             standInData.send([3, 90, 0, 0, 0, 0, 0, 0, 0, 0], "2");
             standInData.send([5, 20, 0, 0, 0, 0, 0, 0, 0, 0], "3");
-            compare(meter(0).level, 0, "nothing shown before the refresh");
-            scene.refresh();
+            compare(meter(0).level, 0, "nothing shown before the frame");
+            ctl.takeUp();
             compare(meter(0).level, 5, "the latest level");
-            verify(meter(0).over, "an over between refreshes still latches");
+            verify(meter(0).over, "an over between frames still latches");
             compare(meter(0).peak, 100, "and still sets the peak");
             compare(meter(1).peak, 90);
             compare(childNamed(scene, "frameCount").text, "3");
             sendAt(1010, levels(1), "4");
-            compare(meter(1).peak, 90, "the highest starts again after a refresh");
+            compare(meter(1).peak, 90, "the highest starts again after a frame");
         }
 
-        function test_refreshesByItself() {
+        function test_takenUpByItself() {
             standInData.send(levels(30), "9");
             tryCompare(meter(0), "level", 30, 500);
             compare(childNamed(scene, "frameCount").text, "9");
@@ -163,154 +201,6 @@ Item {
             }
         }
 
-        function test_freezeHoldsEverything() {
-            sendAt(1000, levels(10), "100");
-            const rate = scene.rate;
-            keyClick(Qt.Key_Space);
-            compare(standInData.freezeCalls, 1);
-            verify(childNamed(scene, "frozenBadge").visible);
-            const freeze = childNamed(scene, "freezeButton");
-            compare(freeze.Accessible.name, "Freeze", "a toggle keeps its name");
-            verify(freeze.checked);
-
-            sendAt(3000, levels(60), "101");
-            sendAt(9000, levels(70), "102");
-            verify(scene.clock.paused, "no frame ticks while frozen");
-            compare(meter(0).level, 10);
-            compare(meter(0).peak, 10);
-            compare(childNamed(meter(0), "readout").text, "10");
-            compare(childNamed(scene, "frameCount").text, "100");
-            compare(scene.rate, rate);
-
-            keyClick(Qt.Key_Space);
-            compare(standInData.freezeCalls, 1, "resuming does not freeze again");
-            verify(!childNamed(scene, "frozenBadge").visible);
-            compare(meter(0).level, 70, "the latest set at once");
-            compare(childNamed(scene, "frameCount").text, "102");
-        }
-
-        function test_shortcuts_data() {
-            return [
-                { tag: "Space", key: Qt.Key_Space, call: "", freezes: 1 },
-                { tag: "F", key: Qt.Key_F, call: "", freezes: 1 },
-                { tag: "M", key: Qt.Key_M, call: "minimizeWindow", freezes: 0 },
-                { tag: "Escape", key: Qt.Key_Escape, call: "exitApplication", freezes: 0 },
-                { tag: "Q", key: Qt.Key_Q, call: "exitApplication", freezes: 0 },
-                { tag: "other key", key: Qt.Key_X, call: "", freezes: 0 },
-                { tag: "Space on a focused button", focus: "clearButton", key: Qt.Key_Space, call: "", freezes: 1 },
-                { tag: "Q on a focused meter", focus: 4, key: Qt.Key_Q, call: "exitApplication", freezes: 0 }
-            ];
-        }
-
-        function test_shortcuts(data) {
-            if (data.focus !== undefined)
-                (typeof data.focus === "number" ? meter(data.focus) : childNamed(scene, data.focus)).forceActiveFocus();
-            keyClick(data.key);
-            compare(standInWidget.calls, data.call ? [data.call] : []);
-            compare(standInData.freezeCalls, data.freezes);
-            compare(scene.frozen, data.freezes === 1);
-        }
-
-        function test_buttons_data() {
-            return [
-                { tag: "Minimise", button: "minimiseButton", call: "minimizeWindow" },
-                { tag: "Exit", button: "exitButton", call: "exitApplication" },
-                { tag: "Minimise by Enter", button: "minimiseButton", call: "minimizeWindow", key: Qt.Key_Return },
-                { tag: "Exit by Enter", button: "exitButton", call: "exitApplication", key: Qt.Key_Enter }
-            ];
-        }
-
-        function test_buttons(data) {
-            const button = childNamed(scene, data.button);
-            if (data.key) {
-                button.forceActiveFocus();
-                keyClick(data.key);
-            } else {
-                mouseClick(button);
-            }
-            compare(standInWidget.calls, [data.call]);
-        }
-
-        function test_freezeButton() {
-            const button = childNamed(scene, "freezeButton");
-            mouseClick(button);
-            verify(scene.frozen);
-            compare(standInData.freezeCalls, 1);
-            mouseClick(button);
-            verify(!scene.frozen);
-        }
-
-        function test_accessibleValueOnlyWhereFocused() {
-            sendAt(1000, levels(42), "1");
-            for (let i = 0; i < 10; ++i)
-                compare(meter(i).value, 0, "not on every set, nor for an unfocused meter");
-            keyClick(Qt.Key_3);
-            compare(meter(3).value, 45, "at once when it takes the focus");
-            compare(meter(3).accessibleText, "Level 45, peak 45");
-            compare(meter(3).Accessible.name, "Meter 3");
-            sendAt(1010, levels(60), "2");
-            compare(meter(3).value, 45, "then not on every set");
-            tryCompare(meter(3), "value", 63, 3000, "but within 2 s");
-            compare(meter(4).value, 0, "and still not for the others");
-
-            keyClick(Qt.Key_Space);
-            compare(meter(3).accessibleText, "Level 63, peak 63, frozen", "frozen, it says so");
-            keyClick(Qt.Key_5);
-            compare(meter(5).accessibleText, "Level 65, peak 65, frozen");
-            keyClick(Qt.Key_Space);
-            compare(meter(5).accessibleText, "Level 65, peak 65");
-        }
-
-        // Resting on a meter, each refresh changes one thing, so that a
-        // screen reader that speaks both value and description says one.
-        function test_oneAccessibleChangeAtATime() {
-            sendAt(1000, levels(42), "1");
-            keyClick(Qt.Key_3);
-            valueSpy.target = meter(3);
-            descriptionSpy.target = meter(3);
-            valueSpy.clear();
-            descriptionSpy.clear();
-            for (let k = 0; k < 4; ++k) {
-                sendAt(1100 + 100 * k, levels(10 * k + 1), String(k + 2));
-                const before = valueSpy.count + descriptionSpy.count;
-                meter(3).refreshAccessibleInTurn();
-                compare(valueSpy.count + descriptionSpy.count, before + 1, "refresh " + k);
-            }
-            verify(valueSpy.count > 0 && descriptionSpy.count > 0, "the two take turns");
-            const before = valueSpy.count + descriptionSpy.count;
-            keyClick(Qt.Key_Space);
-            compare(valueSpy.count + descriptionSpy.count, before + 1, "freezing changes the description alone");
-            verify(meter(3).accessibleText.endsWith(", frozen"));
-            keyClick(Qt.Key_Space);
-        }
-
-        function test_countersSpokenOncePerSecond() {
-            const spoken = childNamed(scene, "spokenFrameCount");
-            const rate = childNamed(scene, "spokenRate");
-            sendAt(1000, levels(1), "7");
-            compare(childNamed(scene, "frameCount").text, "7");
-            compare(spoken.Accessible.name, "Frame 0", "not with every set");
-            scene.updateRate();
-            compare(spoken.Accessible.name, "Frame 7", "with the once-a-second rate");
-            scene.rate = 12.5;
-            compare(rate.Accessible.name, "Feed rate not measured yet", "not when the figure moves");
-            scene.clock.manualWallTime = 1000;
-            scene.updateRate();
-            for (let k = 0; k < 5; ++k)
-                standInData.send(levels(1), String(k));
-            scene.clock.manualWallTime = 2000;
-            scene.updateRate();
-            compare(rate.Accessible.name, "Feed rate 5.0 sets per second", "but with the rate's own reading");
-        }
-
-        function test_startNamesTheKeys() {
-            compare(scene.Accessible.name, "Ostrel");
-            for (const word of ["Tab", "digits", "Space", "S ", "Q "])
-                verify(scene.Accessible.description.indexOf(word) >= 0, word);
-        }
-
-        // --- faults found in review ---
-
         function test_clearForgetsEarlierSets_data() {
             return [
                 { tag: "all, by C", clear: "all" },
@@ -320,7 +210,7 @@ Item {
 
         function test_clearForgetsEarlierSets(data) {
             sendAt(1000, levels(10), "1");
-            keyClick(Qt.Key_Space);
+            keyClick(Qt.Key_F);
             standInData.send([10, 100, 10, 10, 10, 10, 10, 10, 10, 10], "2");
             standInData.send(levels(20), "3");
             if (data.clear === "all")
@@ -328,20 +218,66 @@ Item {
             else
                 mouseClick(meter(1));
             standInData.send(levels(30), "4");
-            keyClick(Qt.Key_Space);
+            keyClick(Qt.Key_F);
             compare(meter(1).level, 31, "the latest set");
             verify(!meter(1).over, "no over from before the clear");
             compare(meter(1).peak, 31, "no peak from before the clear");
         }
 
+        function test_freezeHoldsEverything() {
+            sendAt(1000, levels(10), "100");
+            const rateText = childNamed(scene, "rateText").text;
+            keyClick(Qt.Key_F);
+            compare(standInData.freezeCalls, 1);
+            verify(childNamed(scene, "frozenBadge").visible);
+            const freeze = childNamed(scene, "freezeButton");
+            compare(freeze.Accessible.name, "Freeze", "a toggle keeps its name");
+            verify(freeze.checked);
+
+            sendAt(3000, levels(60), "101");
+            sendAt(9000, levels(70), "102");
+            ctl.updateRate();
+            verify(ctl.clock.paused, "no frame ticks while frozen");
+            compare(meter(0).level, 10);
+            compare(meter(0).peak, 10);
+            compare(childNamed(meter(0), "readout").text, "10");
+            compare(childNamed(scene, "frameCount").text, "100");
+            compare(childNamed(scene, "rateText").text, rateText);
+
+            keyClick(Qt.Key_F);
+            compare(standInData.freezeCalls, 1, "resuming does not freeze again");
+            verify(!childNamed(scene, "frozenBadge").visible);
+            compare(meter(0).level, 70, "the latest set at once");
+            compare(childNamed(scene, "frameCount").text, "102");
+        }
+
+        function test_minimisedFoldsWithoutShowing() {
+            sendAt(1000, levels(10), "1");
+            keyClick(Qt.Key_2);
+            ctl.shown = false;
+            verify(ctl.clock.paused, "no per-frame work while minimised");
+            standInData.send([10, 10, 100, 10, 10, 10, 10, 10, 10, 10], "2");
+            standInData.send(levels(40), "3");
+            ctl.takeUp();
+            compare(meter(2).level, 12, "the display waits");
+            compare(meter(2).value, 12, "and so does what a screen reader reads");
+            compare(childNamed(scene, "frameCount").text, "1");
+            ctl.shown = true;
+            ctl.takeUp();
+            compare(meter(2).level, 42, "the latest set on restore");
+            verify(meter(2).over, "with the over that came meanwhile");
+            compare(meter(2).peak, 100, "and its peak");
+            compare(childNamed(scene, "frameCount").text, "3");
+        }
+
         function test_clockIsMonotonic() {
-            const clock = scene.clock;
+            const clock = ctl.clock;
             clock.manualTime = -1;
             // Time since the display started, never a wall-clock date.
             const t0 = clock.now();
             verify(t0 >= 0 && t0 < 3600 * 1000, "display time, not " + t0);
             tryVerify(() => clock.now() > t0, 1000, "runs while shown");
-            scene.shown = false;
+            ctl.shown = false;
             const t1 = clock.now();
             // A few frames of the animation driver go by, and it holds.
             witness.reset();
@@ -349,38 +285,394 @@ Item {
             tryVerify(() => witness.currentFrame >= 5, 2000);
             witness.stop();
             compare(clock.now(), t1, "stands still while minimised");
-            scene.shown = true;
+            ctl.shown = true;
             tryVerify(() => clock.now() > t1, 1000, "runs again when shown");
         }
 
+        // --- keys and buttons ---
+
+        // What a key did: the window's slots called, freeze() calls, clears,
+        // and whether the statistics are shown.
+        function outcome() {
+            return { calls: standInWidget.calls.join(","), freezes: standInData.freezeCalls,
+                     clears: clearedSpy.count, stats: ctl.statsShown };
+        }
+
+        function focusOn(where) {
+            if (where === undefined)
+                return;
+            if (typeof where === "number")
+                meter(where).forceActiveFocus();
+            else
+                childNamed(scene, where).forceActiveFocus();
+        }
+
+        function test_keys_data() {
+            const none = { calls: "", freezes: 0, clears: 0, stats: false };
+            const freezes = Object.assign({}, none, { freezes: 1 });
+            const quits = Object.assign({}, none, { calls: "exitApplication" });
+            const kp = Qt.KeypadModifier;
+            return [
+                { tag: "F", key: Qt.Key_F, want: freezes },
+                { tag: "Space with nothing focused", key: Qt.Key_Space, want: freezes },
+                { tag: "Space on a meter", focus: 4, key: Qt.Key_Space, want: freezes },
+                { tag: "F on a button", focus: "clearButton", key: Qt.Key_F, want: freezes },
+                { tag: "Space on Clear peaks", focus: "clearButton", key: Qt.Key_Space,
+                  want: Object.assign({}, none, { clears: 1 }) },
+                { tag: "Space on Statistics", focus: "statsButton", key: Qt.Key_Space,
+                  want: Object.assign({}, none, { stats: true }) },
+                { tag: "Space on Minimise", focus: "minimiseButton", key: Qt.Key_Space,
+                  want: Object.assign({}, none, { calls: "minimizeWindow" }) },
+                { tag: "Space on Exit", focus: "exitButton", key: Qt.Key_Space, want: quits },
+                { tag: "Return on Exit", focus: "exitButton", key: Qt.Key_Return, want: quits },
+                { tag: "Space on Freeze", focus: "freezeButton", key: Qt.Key_Space, want: freezes },
+                { tag: "M", key: Qt.Key_M, want: Object.assign({}, none, { calls: "minimizeWindow" }) },
+                { tag: "C", key: Qt.Key_C, want: Object.assign({}, none, { clears: 1 }) },
+                { tag: "Escape", key: Qt.Key_Escape, want: quits },
+                { tag: "Q", key: Qt.Key_Q, want: quits },
+                { tag: "Q on a meter", focus: 4, key: Qt.Key_Q, want: quits },
+                { tag: "other key", key: Qt.Key_X, want: none },
+                // A screen reader's own commands, handed on when it answers late.
+                { tag: "keypad Enter on Exit", focus: "exitButton", key: Qt.Key_Enter, modifiers: kp, want: none },
+                { tag: "keypad Enter on Freeze", focus: "freezeButton", key: Qt.Key_Enter, modifiers: kp, want: none },
+                { tag: "keypad Enter on a meter", focus: 4, key: Qt.Key_Enter, modifiers: kp, want: none },
+                { tag: "keypad Up on a meter", focus: 4, key: Qt.Key_Up, modifiers: kp, want: none },
+                { tag: "keypad Delete", key: Qt.Key_Delete, modifiers: kp, want: none },
+                { tag: "keypad plus", key: Qt.Key_Plus, modifiers: kp, want: none },
+                { tag: "Insert held, then Q", reader: Qt.Key_Insert, key: Qt.Key_Q, want: none },
+                { tag: "Caps Lock held, then F", reader: Qt.Key_CapsLock, key: Qt.Key_F, want: none },
+                { tag: "Insert held, then Space on Exit", reader: Qt.Key_Insert, focus: "exitButton",
+                  key: Qt.Key_Space, want: none },
+                { tag: "Ctrl+Q", key: Qt.Key_Q, modifiers: Qt.ControlModifier, want: none },
+                { tag: "Alt+F", key: Qt.Key_F, modifiers: Qt.AltModifier, want: none }
+            ];
+        }
+
+        function test_keys(data) {
+            focusOn(data.focus);
+            if (data.reader)
+                keyPress(data.reader);
+            keyClick(data.key, data.modifiers ?? Qt.NoModifier);
+            if (data.reader)
+                keyRelease(data.reader);
+            compare(outcome(), data.want);
+        }
+
+        function test_readerKeyReleasedGivesKeysBack() {
+            keyPress(Qt.Key_Insert);
+            keyClick(Qt.Key_S);
+            keyRelease(Qt.Key_Insert);
+            verify(!ctl.statsShown);
+            keyClick(Qt.Key_S);
+            verify(ctl.statsShown, "S works again once Insert is up");
+        }
+
+        // Each footer button does what its key does.
+        function test_buttonAndKeyAgree_data() {
+            const s = createTemporaryObject(sceneComponent, stage);
+            return s.controller.buttons.map(b => ({ tag: b.button, name: b.name, key: b.keys[0] }));
+        }
+
+        function test_buttonAndKeyAgree(data) {
+            mouseClick(childNamed(scene, data.name + "Button"));
+            const clicked = outcome();
+            standInData.reset();
+            standInWidget.reset();
+            scene = createTemporaryObject(sceneComponent, stage);
+            ctl = scene.controller;
+            clearedSpy.target = ctl;
+            clearedSpy.clear();
+            scene.forceActiveFocus();
+            keyClick(data.key);
+            compare(outcome(), clicked);
+            verify(clicked.calls !== "" || clicked.freezes + clicked.clears > 0 || clicked.stats, "it does something");
+        }
+
+        function test_footerFromTheActions() {
+            const hint = childNamed(scene, "shortcutHint").text;
+            for (const action of ctl.actions) {
+                if (action.hint !== undefined)
+                    verify(hint.indexOf(action.hint) >= 0, action.name);
+                if (action.button !== undefined)
+                    compare(childNamed(scene, action.name + "Button").shortcut, action.key);
+            }
+            compare(scene.Accessible.description, ctl.keySummary);
+        }
+
+        function test_focus() {
+            verify(scene.activeFocus, "the scene has focus at start");
+            keyClick(Qt.Key_Tab);
+            verify(meter(0).activeFocus, "Tab reaches the first meter");
+            keyClick(Qt.Key_Tab);
+            verify(meter(1).activeFocus);
+            keyClick(Qt.Key_Backtab);
+            verify(meter(0).activeFocus, "Shift+Tab goes back");
+            verify(childNamed(meter(0), "focusRing").visible);
+            verify(!childNamed(meter(1), "focusRing").visible);
+            for (let k = 0; k < 10; ++k)
+                keyClick(Qt.Key_Tab);
+            verify(childNamed(scene, "freezeButton").activeFocus, "then the buttons");
+            keyClick(Qt.Key_3);
+            verify(meter(3).activeFocus, "3 reads meter 3");
+            keyClick(Qt.Key_7, Qt.KeypadModifier);
+            verify(meter(7).activeFocus, "and so do the keypad's digits");
+            keyClick(Qt.Key_0);
+            verify(meter(0).activeFocus);
+            keyClick(Qt.Key_5, Qt.ControlModifier);
+            verify(meter(0).activeFocus, "Ctrl+5 is not a digit");
+        }
+
+        function test_fullScreen_data() {
+            return [
+                { tag: "F11 twice", start: 2, keys: [Qt.Key_F11, Qt.Key_F11], calls: ["showFullScreen", "showNormal"] },
+                { tag: "F11 then Escape", start: 2, keys: [Qt.Key_F11, Qt.Key_Escape], calls: ["showFullScreen", "showNormal"] },
+                { tag: "Escape twice from full screen", start: 2, keys: [Qt.Key_F11, Qt.Key_Escape, Qt.Key_Escape],
+                  calls: ["showFullScreen", "showNormal", "exitApplication"] },
+                { tag: "maximised comes back", start: 4, keys: [Qt.Key_F11, Qt.Key_F11], calls: ["showFullScreen", "showMaximized"] },
+                { tag: "Q quits from full screen", start: 2, keys: [Qt.Key_F11, Qt.Key_Q], calls: ["showFullScreen", "exitApplication"] },
+                { tag: "Escape closes the statistics first", start: 5, keys: [Qt.Key_S, Qt.Key_Escape, Qt.Key_Escape],
+                  calls: ["showNormal"] }
+            ];
+        }
+
+        function test_fullScreen(data) {
+            standInWidget.visibility = data.start;
+            for (const key of data.keys)
+                keyClick(key);
+            compare(standInWidget.calls, data.calls);
+        }
+
+        // --- what a screen reader reads ---
+
+        function test_accessibleRoles() {
+            compare(meter(0).Accessible.role, Accessible.Slider);
+            verify(meter(0).Accessible.readOnly);
+            compare(meter(0).Accessible.name, "Meter 0");
+            compare(childNamed(scene, "counters").Accessible.role, Accessible.StatusBar);
+            const freeze = childNamed(scene, "freezeButton");
+            compare(freeze.Accessible.role, Accessible.CheckBox);
+            compare(freeze.Accessible.name, "Freeze");
+            keyClick(Qt.Key_F);
+            verify(freeze.Accessible.checked);
+            compare(childNamed(scene, "clearButton").Accessible.role, Accessible.Button);
+            freeze.accessiblePressAction();
+            verify(!ctl.frozen, "the press action presses");
+        }
+
+        // Any meter, focused or not, reads the level on screen at that moment.
+        function test_everyMeterReadsTheLevelOnScreen() {
+            for (let k = 0; k < 3; ++k) {
+                sendAt(1000 + 10 * k, levels(10 * k + 1), String(k));
+                for (let i = 0; i < 10; ++i)
+                    compare(meter(i).value, meter(i).level, "meter " + i + ", set " + k);
+            }
+            keyClick(Qt.Key_F);
+            standInData.send(levels(80), "9");
+            for (let i = 0; i < 10; ++i)
+                compare(meter(i).value, 21 + i, "frozen, as the frozen screen shows");
+        }
+
+        // Only the focused meter tells a listener of a change, once per
+        // refresh at most; no meter does on its own with each set.
+        function test_onlyTheFocusedMeterTellsOfChanges() {
+            sendAt(1000, [100, 100, 100, 100, 100, 100, 100, 100, 100, 100], "1");
+            keyClick(Qt.Key_3);
+            valueSpy.target = meter(3);
+            valueSpy.clear();
+            const other = Qt.createQmlObject('import QtTest; SignalSpy { signalName: "valueChanged" }', testCase);
+            other.target = meter(4);
+            for (let k = 0; k < 50; ++k)
+                sendAt(1010 + 10 * k, levels(k + 20), String(k + 2));
+            compare(valueSpy.count, 0, "not with the sets");
+            meter(3).refreshReading();
+            compare(valueSpy.count, 1, "a refresh tells of the new level");
+            meter(3).refreshReading();
+            compare(valueSpy.count, 1, "and not again while it holds");
+            compare(other.count, 0, "an unfocused meter never tells");
+            other.destroy();
+        }
+
+        function test_descriptionSaysTheLamp() {
+            sendAt(1000, [40, 100, 0, 0, 0, 0, 0, 0, 0, 0], "1");
+            keyClick(Qt.Key_0);
+            compare(meter(0).Accessible.description, "Highest 40");
+            keyClick(Qt.Key_1);
+            compare(meter(1).Accessible.description, "Over");
+            sendAt(1010, [0, 30, 0, 0, 0, 0, 0, 0, 0, 0], "2");
+            keyClick(Qt.Key_C);
+            compare(meter(1).Accessible.description, "Highest 30", "a clear shows at once");
+            sendAt(1020, [0, 70, 0, 0, 0, 0, 0, 0, 0, 0], "3");
+            sendAt(1030, [0, 20, 0, 0, 0, 0, 0, 0, 0, 0], "4");
+            meter(1).refreshReading();
+            compare(meter(1).Accessible.description, "Highest 70", "the highest since the clear");
+            compare(meter(1).value, 20, "beside the level on screen");
+        }
+
+        // Resting on a meter, each refresh changes one thing at most, so that
+        // a screen reader that speaks both value and description says one;
+        // the lamp's news goes first, the level waits a turn.
+        function test_oneChangePerRefresh() {
+            sendAt(1000, levels(42), "1");
+            keyClick(Qt.Key_3);
+            valueSpy.target = meter(3);
+            descriptionSpy.target = meter(3);
+            // Each row: the level sent before a refresh, and what it tells.
+            const rows = [[30, "value"], [60, "description"], [60, "value"], [61, "description"],
+                          [61, "value"], [61, "nothing"], [100, "description"], [20, "value"], [20, "nothing"]];
+            for (let k = 0; k < rows.length; ++k) {
+                sendAt(1100 + 100 * k, [0, 0, 0, rows[k][0], 0, 0, 0, 0, 0, 0], String(k + 2));
+                valueSpy.clear();
+                descriptionSpy.clear();
+                meter(3).refreshReading();
+                const told = descriptionSpy.count ? "description" : valueSpy.count ? "value" : "nothing";
+                compare(told, rows[k][1], "row " + k);
+                verify(valueSpy.count + descriptionSpy.count <= 1, "row " + k + ": one thing");
+            }
+            compare(meter(3).Accessible.description, "Over");
+        }
+
+        function test_focusReadingIsCompleteBeforeItLands() {
+            sendAt(1000, [0, 0, 0, 100, 0, 0, 0, 0, 0, 0], "1");
+            descriptionSpy.target = meter(3);
+            descriptionSpy.clear();
+            let atFocus = "";
+            const seen = () => { if (meter(3).activeFocus && atFocus === "") atFocus = meter(3).Accessible.description; };
+            meter(3).activeFocusChanged.connect(seen);
+            keyClick(Qt.Key_3);
+            meter(3).activeFocusChanged.disconnect(seen);
+            compare(atFocus, "Over");
+            compare(descriptionSpy.count, 1);
+        }
+
+        function statusText() {
+            const names = [];
+            for (const n of ["spokenState", "spokenFrameCount", "spokenRate"])
+                names.push(childNamed(scene, n).Accessible.name);
+            return names;
+        }
+
+        function test_statusBar() {
+            compare(statusText(), ["Display running", "Frame 0", "Feed rate not measured yet"]);
+            compare(childNamed(scene, "rateText").text, "–", "not measured, on screen too");
+            sendAt(1000, levels(1), "7");
+            compare(childNamed(scene, "frameCount").text, "7");
+            compare(statusText()[1], "Frame 0", "not with every set");
+            ctl.clock.manualWallTime = 1000;
+            ctl.updateRate();
+            compare(statusText()[1], "Frame 7", "with the once-a-second reading");
+            sets(5);
+            ctl.clock.manualWallTime = 2000;
+            ctl.updateRate();
+            compare(statusText()[2], "Feed rate 5.0 sets per second");
+            compare(childNamed(scene, "rateText").text, "5.0");
+            keyClick(Qt.Key_F);
+            keyClick(Qt.Key_S);
+            standInWidget.visibility = 5;
+            compare(statusText()[0], "Display frozen, statistics shown, full screen");
+        }
+
+        function test_announcements_data() {
+            return [
+                { tag: "freeze and resume", keys: [Qt.Key_F, Qt.Key_F], said: ["Display frozen", "Display running"] },
+                { tag: "statistics", keys: [Qt.Key_S], said: ["Statistics"] },
+                { tag: "clear", keys: [Qt.Key_C], said: ["Peaks cleared"] },
+                { tag: "full screen and back", keys: [Qt.Key_F11, Qt.Key_F11], said: ["Full screen", "Window"] },
+                { tag: "minimise", keys: [Qt.Key_M], said: ["Minimised"] }
+            ];
+        }
+
+        function test_announcements(data) {
+            for (const key of data.keys)
+                keyClick(key);
+            const said = [];
+            for (let i = 0; i < announceSpy.count; ++i)
+                said.push(announceSpy.signalArguments[i][0]);
+            compare(said, data.said);
+        }
+
+        // --- the feed rate ---
+
         function test_rateRightAfterResume_data() {
             return [
-                { tag: "frozen, then resumed", hide: () => keyClick(Qt.Key_Space), show: () => keyClick(Qt.Key_Space) },
-                { tag: "minimised, then restored", hide: () => scene.shown = false, show: () => scene.shown = true }
+                { tag: "frozen, then resumed", hide: () => keyClick(Qt.Key_F), show: () => keyClick(Qt.Key_F) },
+                { tag: "minimised, then restored", hide: () => ctl.shown = false, show: () => ctl.shown = true }
             ];
         }
 
         // The display clock stands still while frozen or minimised; the
         // feed's rate must not.
         function test_rateRightAfterResume(data) {
-            const sets = (n) => { for (let k = 0; k < n; ++k) standInData.send(levels(1), String(k)); };
-            scene.clock.manualWallTime = 1000;
-            scene.updateRate();
+            ctl.clock.manualWallTime = 1000;
+            ctl.updateRate();
             data.hide();
             sets(150);
-            scene.clock.manualWallTime = 2000;
-            scene.updateRate();
+            ctl.clock.manualWallTime = 2000;
+            ctl.updateRate();
             sets(150);
-            scene.clock.manualWallTime = 3000;
-            scene.updateRate();
+            ctl.clock.manualWallTime = 3000;
+            ctl.updateRate();
             data.show();
             sets(99);
-            scene.clock.manualWallTime = 4000;
-            scene.updateRate();
-            compare(scene.rate, 99, "the first reading after");
-            scene.clock.manualWallTime = 3000;
-            scene.updateRate();
-            compare(scene.rate, 99, "a wall clock set back gives no reading");
+            ctl.clock.manualWallTime = 4000;
+            ctl.updateRate();
+            compare(ctl.rate, 99, "the first reading after");
+            ctl.clock.manualWallTime = 3000;
+            ctl.updateRate();
+            compare(ctl.rate, 99, "a wall clock set back gives no reading");
+        }
+
+        // Each step: the wall clock's time, then the sets that arrive after it.
+        function test_rateOnlyOverATrustedPeriod_data() {
+            return [
+                { tag: "a second", steps: [[1000, 100], [2000, 0]], rate: 100 },
+                { tag: "the call right after a late one", steps: [[1000, 5], [5500, 459], [5510, 100], [6510, 0]], rate: 100 },
+                { tag: "a late call alone", steps: [[1000, 459], [5500, 0]], rate: NaN },
+                { tag: "10 ms", steps: [[1000, 459], [1010, 0]], rate: NaN }
+            ];
+        }
+
+        function test_rateOnlyOverATrustedPeriod(data) {
+            let highest = 0;
+            const watch = () => highest = Math.max(highest, ctl.rate);
+            ctl.rateChanged.connect(watch);
+            for (const [time, count] of data.steps) {
+                ctl.clock.manualWallTime = time;
+                ctl.updateRate();
+                sets(count);
+            }
+            ctl.rateChanged.disconnect(watch);
+            compare(ctl.rate, data.rate);
+            verify(highest <= 100, "never more than the feed gave: " + highest);
+        }
+
+        // The real clock and a feed from another thread; the GUI thread is
+        // held for two seconds while sets queue up. As in the program, the
+        // overdue reading comes at the end of the hold, before the queued
+        // sets are delivered, and the next one right after them.
+        function test_rateAfterTheGuiThreadWasHeld() {
+            ctl.clock.manualWallTime = -1;
+            ctl.rateTimer.stop();
+            standInData.startSampling();
+            ctl.updateRate();
+            for (let k = 0; k < 5 && !ctl.rateMeasured; ++k) {
+                wait(1000);
+                ctl.updateRate();
+            }
+            verify(ctl.rateMeasured, "a first reading");
+            let highest = 0;
+            const watch = () => highest = Math.max(highest, ctl.rate);
+            ctl.rateChanged.connect(watch);
+            const end = Date.now() + 2000;
+            while (Date.now() < end) {}
+            ctl.updateRate();
+            const sent = standInData.sent;
+            tryVerify(() => ctl.fold.received >= sent, 5000, "the queued sets come in");
+            ctl.updateRate();
+            wait(1000);
+            ctl.updateRate();
+            ctl.rateChanged.disconnect(watch);
+            standInData.stopSampling();
+            verify(highest <= 110, "a feed of 100 sets/s never reads " + highest);
         }
 
         function test_rateAcrossTheIntRange_data() {
@@ -392,35 +684,14 @@ Item {
         }
 
         function test_rateAcrossTheIntRange(data) {
-            scene.fold.received = data.received;
-            scene.clock.manualWallTime = 1000;
-            scene.updateRate();
-            for (let k = 0; k < 5; ++k)
-                standInData.send(levels(1), String(k));
-            scene.clock.manualWallTime = 2000;
-            scene.updateRate();
-            compare(scene.rate, 5);
+            ctl.fold.received = data.received;
+            ctl.clock.manualWallTime = 1000;
+            ctl.updateRate();
+            sets(5);
+            ctl.clock.manualWallTime = 2000;
+            ctl.updateRate();
+            compare(ctl.rate, 5);
             compare(childNamed(scene, "rateText").text, "5.0");
-        }
-
-        function test_minimisedFoldsWithoutRefreshing() {
-            sendAt(1000, levels(10), "1");
-            keyClick(Qt.Key_2);
-            scene.shown = false;
-            const value = meter(2).value;
-            verify(scene.clock.paused, "no per-frame refresh while minimised");
-            standInData.send([10, 10, 100, 10, 10, 10, 10, 10, 10, 10], "2");
-            standInData.send(levels(40), "3");
-            scene.refresh();
-            compare(meter(2).level, 12, "the display waits");
-            compare(meter(2).value, value, "and so does what a screen reader reads");
-            compare(childNamed(scene, "frameCount").text, "1");
-            scene.shown = true;
-            scene.refresh();
-            compare(meter(2).level, 42, "the latest set on restore");
-            verify(meter(2).over, "with the over that came meanwhile");
-            compare(meter(2).peak, 100, "and its peak");
-            compare(childNamed(scene, "frameCount").text, "3");
         }
 
         // --- zones and colour ---
@@ -461,17 +732,6 @@ Item {
                 for (let z = 1; z < 3; ++z)
                     compare(zone(z).start - zone(z - 1).end, 1, "meter " + i + ", below zone " + z);
             }
-        }
-
-        function findChildren(item, name) {
-            let found = [];
-            for (let i = 0; i < item.children.length; ++i) {
-                const child = item.children[i];
-                if (child.objectName === name)
-                    found.push(child);
-                found = found.concat(findChildren(child, name));
-            }
-            return found;
         }
 
         // Relative luminance (WCAG 2.1), optionally after a colour-vision
@@ -533,8 +793,8 @@ Item {
 
         function test_statistics() {
             standInData.send(levels(1), "0");
-            scene.refresh();
-            compare(scene.statistics.sets, 0, "no snapshot per set while the view is closed");
+            ctl.takeUp();
+            compare(ctl.statistics.sets, 0, "no snapshot per set while the view is closed");
             keyClick(Qt.Key_C);
             keyClick(Qt.Key_S);
             verify(childNamed(scene, "statsView").visible);
@@ -542,39 +802,73 @@ Item {
             sendAt(1000, [10, 1, 1, 1, 1, 1, 1, 1, 1, 1], "1");
             sendAt(1010, [100, 2, 2, 2, 2, 2, 2, 2, 2, 2], "2");
             sendAt(1020, [40, 3, 3, 3, 3, 3, 3, 3, 3, 100], "3");
-            let s = scene.fold.statistics();
+            let s = ctl.fold.statistics();
             compare(s.sets, 3);
             compareStats(s.meters[0], [50, 10, 100, 1]);
             compareStats(s.meters[9], [103 / 3, 1, 100, 1]);
-            tryVerify(() => scene.statistics.sets === 3, 1000, "the view takes the statistics up");
+            tryVerify(() => ctl.statistics.sets === 3, 1000, "the view takes the statistics up");
             compare(findChildren(scene, "stat_mean")[0].text, "50.0");
             compare(findChildren(scene, "stat_hundreds")[9].text, "1");
             compare(childNamed(scene, "statSets").text, "3 sets since the last clear");
 
-            keyClick(Qt.Key_Space);
+            keyClick(Qt.Key_F);
             standInData.send(levels(60), "4");
-            compare(scene.statistics.sets, 3, "frozen, the view holds");
-            compare(scene.fold.statistics().sets, 4, "while the fold goes on");
+            compare(ctl.statistics.sets, 3, "frozen, the view holds");
+            compare(ctl.fold.statistics().sets, 4, "while the fold goes on");
 
             keyClick(Qt.Key_C);
-            compare(scene.statistics.sets, 0, "C clears it, frozen or not");
+            compare(ctl.statistics.sets, 0, "C clears it, frozen or not");
             standInData.send(levels(5), "5");
-            keyClick(Qt.Key_Space);
-            s = scene.statistics;
+            keyClick(Qt.Key_F);
+            s = ctl.statistics;
             compare(s.sets, 1);
             compareStats(s.meters[0], [5, 5, 5, 0]);
             keyClick(Qt.Key_S);
             verify(childNamed(scene, "bank").visible);
         }
 
+        // With no sets there is no mean, minimum or maximum to show or say.
+        function test_emptyStatisticsSaySo() {
+            sendAt(1000, levels(10), "1");
+            keyClick(Qt.Key_3);
+            keyClick(Qt.Key_C);
+            keyClick(Qt.Key_S);
+            const view = childNamed(scene, "statsView");
+            compare(view.Accessible.name, "Statistics, no sets since the clear");
+            compare(view.row(3).Accessible.name, "Meter 3: no sets since the clear");
+            for (const field of ["stat_mean", "stat_minimum", "stat_maximum"])
+                compare(findChildren(scene, field)[3].text, "–", field);
+            compare(findChildren(scene, "stat_hundreds")[3].text, "0");
+            compare(childNamed(scene, "statSets").text, "No sets since the last clear");
+        }
+
         function test_statisticsAsOfTheFreeze() {
             sendAt(1000, levels(10), "1");
             sendAt(1010, levels(20), "2");
-            keyClick(Qt.Key_Space);
+            keyClick(Qt.Key_F);
             standInData.send(levels(30), "3");
             keyClick(Qt.Key_S);
-            compare(scene.statistics.sets, 2, "opened while frozen: the sets up to the freeze");
+            compare(ctl.statistics.sets, 2, "opened while frozen: the sets up to the freeze");
             compare(findChildren(scene, "stat_mean")[0].text, "15.0");
+        }
+
+        // A row at rest is not read again as the figures move; the user's
+        // own steps renew it.
+        function test_rowRenewedByStepsOnly() {
+            sendAt(1000, levels(10), "1");
+            keyClick(Qt.Key_3);
+            keyClick(Qt.Key_S);
+            const row = childNamed(scene, "statsView").row(3);
+            const opened = row.Accessible.name;
+            compare(opened, "Meter 3: mean 13.0, minimum 13, maximum 13, 0 hundreds");
+            sendAt(1010, levels(50), "2");
+            ctl.statistics = ctl.fold.statistics();
+            compare(findChildren(scene, "stat_mean")[3].text, "33.0", "the screen follows");
+            compare(row.Accessible.name, opened, "the reading holds");
+            keyClick(Qt.Key_F);
+            compare(row.Accessible.name, "Meter 3: mean 33.0, minimum 13, maximum 53, 0 hundreds", "freezing renews it");
+            keyClick(Qt.Key_C);
+            compare(row.Accessible.name, "Meter 3: no sets since the clear", "and so does a clear");
         }
 
         function test_statisticsByKeyboard() {
@@ -591,20 +885,28 @@ Item {
             compare(view.row(1).Accessible.name, "Meter 1: mean 100.0, minimum 100, maximum 100, 2 hundreds");
             keyClick(Qt.Key_Down);
             verify(view.row(2).activeFocus, "Down goes on");
+            keyClick(Qt.Key_Up, Qt.KeypadModifier);
+            verify(view.row(2).activeFocus, "the keypad's Up is the screen reader's");
             keyClick(Qt.Key_Tab);
-            verify(view.row(3).activeFocus, "and so does Tab");
+            verify(view.row(3).activeFocus, "Tab goes on too");
+            keyClick(Qt.Key_End);
+            verify(view.row(9).activeFocus, "End: the last row");
+            keyClick(Qt.Key_Down);
+            verify(view.row(9).activeFocus, "and no further");
+            keyClick(Qt.Key_Home);
+            verify(view.row(0).activeFocus, "Home: the first");
             keyClick(Qt.Key_7);
             verify(view.row(7).activeFocus, "a digit reads that meter's row");
 
             keyClick(Qt.Key_Escape);
-            verify(!scene.statsShown, "Escape closes the view");
+            verify(!ctl.statsShown, "Escape closes the view");
             verify(meter(3).activeFocus, "and gives the focus back");
             compare(standInWidget.calls, [], "without quitting");
 
             mouseClick(childNamed(scene, "statsButton"));
             verify(view.row(3).activeFocus, "the Stats button opens it too");
             keyClick(Qt.Key_S);
-            verify(!scene.statsShown, "S closes it");
+            verify(!ctl.statsShown, "S closes it");
             verify(meter(3).activeFocus);
             scene.forceActiveFocus();
             keyClick(Qt.Key_S);
@@ -640,69 +942,14 @@ Item {
             }
         }
 
-        function test_titleAndMinimumSize() {
+        // The window takes the scene's size before its minimum, so that no
+        // toolkit version opens it at the minimum instead.
+        function test_windowSizeAndMinimum() {
             compare(standInWidget.title, "Ostrel");
+            compare(standInWidget.width, 720);
+            compare(standInWidget.height, 440);
             compare(standInWidget.minimumWidth, 360);
             compare(standInWidget.minimumHeight, 240);
-        }
-
-        function test_fullScreen_data() {
-            return [
-                { tag: "F11 twice", start: 2, keys: [Qt.Key_F11, Qt.Key_F11], calls: ["showFullScreen", "showNormal"] },
-                { tag: "F11 then Escape", start: 2, keys: [Qt.Key_F11, Qt.Key_Escape], calls: ["showFullScreen", "showNormal"] },
-                { tag: "Escape twice from full screen", start: 2, keys: [Qt.Key_F11, Qt.Key_Escape, Qt.Key_Escape],
-                  calls: ["showFullScreen", "showNormal", "exitApplication"] },
-                { tag: "maximised comes back", start: 4, keys: [Qt.Key_F11, Qt.Key_F11], calls: ["showFullScreen", "showMaximized"] },
-                { tag: "Q quits from full screen", start: 2, keys: [Qt.Key_F11, Qt.Key_Q], calls: ["showFullScreen", "exitApplication"] }
-            ];
-        }
-
-        function test_fullScreen(data) {
-            standInWidget.visibility = data.start;
-            for (const key of data.keys)
-                keyClick(key);
-            compare(standInWidget.calls, data.calls);
-        }
-
-        // --- keyboard and accessibility ---
-
-        function test_focus() {
-            verify(scene.activeFocus, "the scene has focus at start");
-            keyClick(Qt.Key_Tab);
-            verify(meter(0).activeFocus, "Tab reaches the first meter");
-            keyClick(Qt.Key_Tab);
-            verify(meter(1).activeFocus);
-            keyClick(Qt.Key_Backtab);
-            verify(meter(0).activeFocus, "Shift+Tab goes back");
-            verify(childNamed(meter(0), "focusRing").visible);
-            verify(!childNamed(meter(1), "focusRing").visible);
-            for (let k = 0; k < 10; ++k)
-                keyClick(Qt.Key_Tab);
-            verify(childNamed(scene, "freezeButton").activeFocus, "then the buttons");
-            keyClick(Qt.Key_3);
-            verify(meter(3).activeFocus, "3 reads meter 3");
-            keyClick(Qt.Key_7, Qt.KeypadModifier);
-            verify(meter(7).activeFocus, "and so do the keypad's digits");
-            keyClick(Qt.Key_0);
-            verify(meter(0).activeFocus);
-            keyClick(Qt.Key_5, Qt.ControlModifier);
-            verify(meter(0).activeFocus, "Ctrl+5 is not a digit");
-        }
-
-        function test_accessibleRoles() {
-            compare(meter(0).Accessible.role, Accessible.Slider);
-            verify(meter(0).Accessible.readOnly);
-            const badge = childNamed(scene, "frozenBadge");
-            verify(badge.Accessible.ignored, "hidden while not frozen");
-            keyClick(Qt.Key_Space);
-            verify(!badge.Accessible.ignored, "exposed while frozen");
-            const freeze = childNamed(scene, "freezeButton");
-            compare(freeze.Accessible.role, Accessible.CheckBox);
-            compare(freeze.Accessible.name, "Freeze");
-            verify(freeze.Accessible.checked);
-            compare(childNamed(scene, "clearButton").Accessible.role, Accessible.Button);
-            freeze.accessiblePressAction();
-            verify(!scene.frozen, "the press action presses");
         }
 
         function inside(item, outer) {
@@ -727,7 +974,7 @@ Item {
             scene.width = data.w;
             scene.height = data.h;
             sendAt(1000, [100, 100, 100, 100, 100, 100, 100, 100, 100, 100], "-2147483648");
-            scene.rate = 100;
+            ctl.rate = 100;
             keyClick(Qt.Key_F);
 
             const header = childNamed(scene, "header");
