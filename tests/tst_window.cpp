@@ -97,6 +97,8 @@ class TestWindow : public QObject
 private Q_SLOTS:
     void initTestCase();
     void opensAtRootSizeAndFollowsResize();
+    void shippedSceneOpensAtItsSize_data();
+    void shippedSceneOpensAtItsSize();
     void shippedSceneMovesUntilFrozen();
     void brokenSceneStillCloses_data();
     void brokenSceneStillCloses();
@@ -129,6 +131,35 @@ void TestWindow::opensAtRootSizeAndFollowsResize()
     // A close request through the window manager, as the title bar's button sends.
     tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
     VERIFY_CLEAN_EXIT(ostrel);
+}
+
+void TestWindow::shippedSceneOpensAtItsSize_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("its own size") << QStringList() << QSize(720, 440);
+    QTest::newRow("the toolkit's geometry option wins")
+        << QStringList{"-qwindowgeometry", "900x500+0+0"} << QSize(900, 500);
+    QTest::newRow("but not over the minimum")
+        << QStringList{"-qwindowgeometry", "200x100+0+0"} << QSize(360, 240);
+}
+
+void TestWindow::shippedSceneOpensAtItsSize()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QSize, size);
+    OstrelProcess ostrel = OstrelProcess::withShippedScene();
+    ostrel.start(arguments);
+    QVERIFY2(ostrel.waitForError("program starting"), ostrel.standardError().constData());
+    const QString window = windowOf(ostrel.process().processId());
+    QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
+    QTRY_COMPARE(sizeOf(window), size);
+    // It stays so once the scene has settled in.
+    QTest::qWait(500);
+    QCOMPARE(sizeOf(window), size);
+    tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
+    VERIFY_CLEAN_EXIT(ostrel);
+    QCOMPARE(ostrel.standardError(), startLine);
 }
 
 void TestWindow::shippedSceneMovesUntilFrozen()
