@@ -71,7 +71,6 @@ Item {
         spacing: header.fontSize * 1.2
 
         Accessible.role: Accessible.StatusBar
-        Accessible.name: "Status"
 
         Row {
             spacing: header.fontSize * 0.4

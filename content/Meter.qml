@@ -36,7 +36,8 @@ Item {
     // level: the newest; highestNow: the most since the last call.
     function display(newLevel: int, highestNow: int, now: real) {
         level = newLevel;
-        levelStore.value = newLevel;
+        if (!activeFocus)
+            levelStore.value = newLevel;
         if (highestNow > highest)
             highest = highestNow;
         if (highestNow >= Theme.full)
@@ -59,16 +60,21 @@ Item {
         heldSince = now;
         peak = level;
         // A clear is the user's own step: the focused meter shows it at once.
-        if (activeFocus)
+        if (activeFocus) {
             accessibleText = describe();
+            levelStore.value = level;
+        }
     }
 
     // What a screen reader reads. The level is `value`, read through to a
-    // store that the display writes with every frame: an alias of
-    // Binding.value, which has no change signal, so any meter gives the
-    // level on screen whenever it is asked, and only `valueChanged()` from a
-    // refresh tells a listener it moved. The description says what the lamp
-    // says: over, or the highest level since the clear.
+    // store: an alias of Binding.value, which has no change signal, so a
+    // meter can be read at any time and only `valueChanged()` tells a
+    // listener it moved. An unfocused meter's store follows the screen with
+    // every frame. The focused meter's is renewed with each refresh, so
+    // that the value a screen reader reads twice in one reading (as the
+    // value and as a percentage) is the same both times.
+    // The description says what the lamp says: over, or the highest level
+    // since the clear.
     Binding {
         id: levelStore
         when: false
@@ -90,21 +96,34 @@ Item {
     function prepareReading() {
         accessibleText = describe();
         spokenLevel = level;
+        levelStore.value = level;
+    }
+
+    function tellLevel() {
+        levelStore.value = level;
+        if (level === spokenLevel)
+            return;
+        spokenLevel = level;
+        valueChanged();
     }
 
     // While the focus rests here, every 2 s, one change at most: the lamp
-    // when it has something new to say, else the level if it moved.
+    // when it has something new to say, else the level if it moved. The
+    // level read is renewed either way.
     function refreshReading() {
         const text = describe();
         if (text !== accessibleText) {
             accessibleText = text;
-        } else if (level !== spokenLevel) {
-            spokenLevel = level;
-            valueChanged();
+            levelStore.value = level;
+        } else {
+            tellLevel();
         }
     }
 
     onActiveFocusChanged: if (activeFocus) prepareReading()
+    // Frozen or hidden, the level on screen stands: the focused meter tells
+    // of it once.
+    onLiveChanged: if (!live && activeFocus) tellLevel()
 
     Timer {
         interval: 2000

@@ -492,6 +492,24 @@ Item {
             other.destroy();
         }
 
+        // The focused meter's reading holds between refreshes, so that it is
+        // the same twice in one reading; frozen, it is the level on screen.
+        function test_focusedMeterReadingHolds() {
+            sendAt(1000, levels(10), "1");
+            keyClick(Qt.Key_3);
+            compare(meter(3).value, 13, "with the focus, the level on screen");
+            sendAt(1010, levels(40), "2");
+            compare(meter(3).value, 13, "then as of the last refresh");
+            compare(meter(4).value, 44, "while the others follow the screen");
+            meter(3).refreshReading();
+            compare(meter(3).value, 43, "a refresh renews it");
+            sendAt(1020, levels(70), "3");
+            keyClick(Qt.Key_F);
+            compare(meter(3).value, 73, "frozen, the level on screen, told once");
+            keyClick(Qt.Key_4);
+            compare(meter(3).value, 73, "and it stays with the screen once the focus has gone");
+        }
+
         function test_descriptionSaysTheLamp() {
             sendAt(1000, [40, 100, 0, 0, 0, 0, 0, 0, 0, 0], "1");
             keyClick(Qt.Key_0);
@@ -505,7 +523,7 @@ Item {
             sendAt(1030, [0, 20, 0, 0, 0, 0, 0, 0, 0, 0], "4");
             meter(1).refreshReading();
             compare(meter(1).Accessible.description, "Highest 70", "the highest since the clear");
-            compare(meter(1).value, 20, "beside the level on screen");
+            compare(meter(1).value, 20, "beside the level on screen, renewed with it");
         }
 
         // Resting on a meter, each refresh changes one thing at most, so that
