@@ -96,21 +96,10 @@ Rectangle {
             accessibility.announce(message);
     }
 
-    // A screen reader takes the keypad (but for its digits) and whatever is
-    // pressed with its own modifier for its commands. When it answers late
-    // the toolkit hands such a key on all the same; here it does nothing.
-    property bool readerKeyHeld: false
-    function isReaderModifier(key: int): bool {
-        return key === Qt.Key_Insert || key === Qt.Key_CapsLock;
-    }
-
+    // A screen reader takes the keypad (but for its digits) for its own
+    // commands. When it answers late, Qt 6.4 hands such a key on all the
+    // same; here it does nothing.
     function keyPressed(event: KeyEvent): bool {
-        if (isReaderModifier(event.key)) {
-            readerKeyHeld = true;
-            return true;
-        }
-        if (readerKeyHeld)
-            return true;
         const digit = event.key >= Qt.Key_0 && event.key <= Qt.Key_9;
         if ((event.modifiers & Qt.KeypadModifier) && !digit)
             return true;
@@ -161,10 +150,6 @@ Rectangle {
     }
 
     Keys.onPressed: (event) => event.accepted = scene.keyPressed(event)
-    Keys.onReleased: (event) => {
-        if (scene.isReaderModifier(event.key))
-            scene.readerKeyHeld = false;
-    }
 
     Header {
         id: header

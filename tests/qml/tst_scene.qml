@@ -337,12 +337,12 @@ Item {
                 { tag: "keypad Enter on Freeze", focus: "freezeButton", key: Qt.Key_Enter, modifiers: kp, want: none },
                 { tag: "keypad Enter on a meter", focus: 4, key: Qt.Key_Enter, modifiers: kp, want: none },
                 { tag: "keypad Up on a meter", focus: 4, key: Qt.Key_Up, modifiers: kp, want: none },
-                { tag: "keypad Delete", key: Qt.Key_Delete, modifiers: kp, want: none },
+                { tag: "keypad slash on Exit", focus: "exitButton", key: Qt.Key_Slash, modifiers: kp, want: none },
+                { tag: "keypad asterisk", key: Qt.Key_Asterisk, modifiers: kp, want: none },
+                { tag: "keypad minus", key: Qt.Key_Minus, modifiers: kp, want: none },
                 { tag: "keypad plus", key: Qt.Key_Plus, modifiers: kp, want: none },
-                { tag: "Insert held, then Q", reader: Qt.Key_Insert, key: Qt.Key_Q, want: none },
-                { tag: "Caps Lock held, then F", reader: Qt.Key_CapsLock, key: Qt.Key_F, want: none },
-                { tag: "Insert held, then Space on Exit", reader: Qt.Key_Insert, focus: "exitButton",
-                  key: Qt.Key_Space, want: none },
+                { tag: "keypad Delete", key: Qt.Key_Delete, modifiers: kp, want: none },
+                { tag: "keypad Insert", key: Qt.Key_Insert, modifiers: kp, want: none },
                 { tag: "Ctrl+Q", key: Qt.Key_Q, modifiers: Qt.ControlModifier, want: none },
                 { tag: "Alt+F", key: Qt.Key_F, modifiers: Qt.AltModifier, want: none }
             ];
@@ -350,21 +350,8 @@ Item {
 
         function test_keys(data) {
             focusOn(data.focus);
-            if (data.reader)
-                keyPress(data.reader);
             keyClick(data.key, data.modifiers ?? Qt.NoModifier);
-            if (data.reader)
-                keyRelease(data.reader);
             compare(outcome(), data.want);
-        }
-
-        function test_readerKeyReleasedGivesKeysBack() {
-            keyPress(Qt.Key_Insert);
-            keyClick(Qt.Key_S);
-            keyRelease(Qt.Key_Insert);
-            verify(!ctl.statsShown);
-            keyClick(Qt.Key_S);
-            verify(ctl.statsShown, "S works again once Insert is up");
         }
 
         // Each footer button does what its key does.
