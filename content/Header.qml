@@ -22,12 +22,19 @@ Item {
 
     height: Math.round(fontSize * 1.8)
 
-    // What a screen reader reads in place of the text drawn beneath it.
-    component Spoken: Item {
-        required property string text
+    // What a screen reader reads in place of the text drawn beneath it. A
+    // read-only text edit, never drawn: unlike a Text it gives a screen
+    // reader its text, which Orca 48 wants of a status bar's labels.
+    component Spoken: TextEdit {
+        required property string spokenText
         anchors.fill: parent
+        text: spokenText
+        readOnly: true
+        activeFocusOnPress: false
+        selectByMouse: false
+        color: "transparent"
         Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        Accessible.name: spokenText
     }
 
     Text {
@@ -81,7 +88,7 @@ Item {
                 Accessible.ignored: true
                 Spoken {
                     objectName: "spokenState"
-                    text: (header.frozen ? "Display frozen" : "Display running")
+                    spokenText: (header.frozen ? "Display frozen" : "Display running")
                           + (header.statsShown ? ", statistics shown" : "")
                           + (header.fullScreen ? ", full screen" : "")
                 }
@@ -98,7 +105,7 @@ Item {
                 Accessible.ignored: true
                 Spoken {
                     objectName: "spokenFrameCount"
-                    text: "Frame " + header.spokenFrames
+                    spokenText: "Frame " + header.spokenFrames
                 }
             }
         }
@@ -113,7 +120,7 @@ Item {
                 Accessible.ignored: true
                 Spoken {
                     objectName: "spokenRate"
-                    text: header.rateMeasured ? "Feed rate " + header.rate.toFixed(1) + " sets per second"
+                    spokenText: header.rateMeasured ? "Feed rate " + header.rate.toFixed(1) + " sets per second"
                                               : "Feed rate not measured yet"
                 }
             }

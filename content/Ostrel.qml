@@ -151,6 +151,19 @@ Rectangle {
 
     Keys.onPressed: (event) => event.accepted = scene.keyPressed(event)
 
+    // The keys, as a screen reader says them when the window opens: a label
+    // of its own, laid over the header so that it is read first, which no
+    // other part of the window repeats.
+    Item {
+        objectName: "keySummary"
+        x: header.x
+        y: header.y
+        width: header.width
+        height: header.height
+        Accessible.role: Accessible.StaticText
+        Accessible.name: scene.controller.keySummary
+    }
+
     Header {
         id: header
         objectName: "header"
@@ -205,5 +218,4 @@ Rectangle {
 
     Accessible.role: Accessible.Pane
     Accessible.name: "Ostrel"
-    Accessible.description: controller.keySummary
 }

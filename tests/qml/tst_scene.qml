@@ -383,7 +383,7 @@ Item {
                 if (action.button !== undefined)
                     compare(childNamed(scene, action.name + "Button").shortcut, action.key);
             }
-            compare(scene.Accessible.description, ctl.keySummary);
+            compare(childNamed(scene, "keySummary").Accessible.name, ctl.keySummary);
         }
 
         function test_focus() {
