@@ -45,11 +45,6 @@ Rectangle {
         view.minimumHeight = minimumSize.height;
     }
 
-    // Meter i, Mtr0 first.
-    function meter(i: int): Meter {
-        return bank.meter(i);
-    }
-
     // What had the focus before the statistics view took it.
     property Item focusBeforeStats: null
 

@@ -54,6 +54,10 @@ Item {
         readonly property var standInData: audData
         property Ostrel scene
 
+        function meter(i: int): Meter {
+            return (findChild(scene, "bank") as MeterBank).meter(i);
+        }
+
         function sendAt(time: real, values: var) {
             scene.controller.clock.manualTime = time;
             standInData.send(values, "1");
@@ -127,7 +131,7 @@ Item {
         }
 
         function checkBar(i: int) {
-            const bar = findChild(scene.meter(i), "bar");
+            const bar = findChild(meter(i), "bar");
             const length = bar.horizontal ? bar.width : bar.height;
             const across = bar.horizontal ? bar.height : bar.width;
             verify(Number.isInteger(length) && Number.isInteger(across) && length > 0 && across > 0,
@@ -162,12 +166,12 @@ Item {
             const margin = 2;
             const checks = [];
             for (let i = 0; i < 10; ++i) {
-                const meter = scene.meter(i);
-                const cell = meter.readoutRect;
-                const area = windowArea(meter, cell.x - margin, cell.y - margin,
+                const m = meter(i);
+                const cell = m.readoutRect;
+                const area = windowArea(m, cell.x - margin, cell.y - margin,
                                         cell.width + 2 * margin, cell.height + 2 * margin);
-                checks.push({ meter: meter, cell: cell, area: area, drawn: grabImage(area),
-                              readout: findChild(meter, "readout") });
+                checks.push({ meter: m, cell: cell, area: area, drawn: grabImage(area),
+                              readout: findChild(m, "readout") });
             }
             for (const check of checks) {
                 check.readout.visible = false;
@@ -221,7 +225,7 @@ Item {
             checkReadouts();
             const texts = [findChild(scene, "frameCount")];
             for (let i = 0; i < 10; ++i)
-                texts.push(findChild(scene.meter(i), "readout"));
+                texts.push(findChild(meter(i), "readout"));
             for (const text of texts) {
                 verify(!text.font.preferShaping, text.objectName + " skips shaping");
                 const area = windowArea(text, 0, 0, text.width, text.height);

@@ -72,7 +72,7 @@ Item {
         }
 
         function meter(i) {
-            return scene.meter(i);
+            return (findChild(scene, "bank") as MeterBank).meter(i);
         }
 
         function childNamed(item, name) {
