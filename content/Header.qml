@@ -35,6 +35,7 @@ Item {
         color: "transparent"
         Accessible.role: Accessible.StaticText
         Accessible.name: spokenText
+        Accessible.focusable: false
     }
 
     Text {

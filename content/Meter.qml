@@ -68,8 +68,10 @@ Item {
 
     // What a screen reader reads. The level is `value`, read through to a
     // store: an alias of Binding.value, which has no change signal, so a
-    // meter can be read at any time and only `valueChanged()` tells a
-    // listener it moved. An unfocused meter's store follows the screen with
+    // meter can be read at any time and tells no listener by itself that it
+    // moved; the focused one tells through its accessible object (which
+    // Qt 6.11 no longer does for any item's own value). An unfocused
+    // meter's store follows the screen with
     // every frame. The focused meter's is renewed with each refresh, so
     // that the value a screen reader reads twice in one reading (as the
     // value and as a percentage) is the same both times.
@@ -99,12 +101,16 @@ Item {
         levelStore.value = level;
     }
 
+    // A listener has been told of a new level.
+    signal levelTold()
+
     function tellLevel() {
         levelStore.value = level;
         if (level === spokenLevel)
             return;
         spokenLevel = level;
-        valueChanged();
+        Accessible.valueChanged();
+        levelTold();
     }
 
     // While the focus rests here, every 2 s, one change at most: the lamp

@@ -157,6 +157,9 @@ Rectangle {
         height: header.height
         Accessible.role: Accessible.StaticText
         Accessible.name: scene.controller.keySummary
+        // The toolkit makes every text it exposes focusable, and Orca 51
+        // reads no focusable label with the window; a disabled one is not.
+        enabled: false
     }
 
     Header {

@@ -17,7 +17,7 @@ Item {
 
     SignalSpy {
         id: valueSpy
-        signalName: "valueChanged"
+        signalName: "levelTold"
     }
 
     SignalSpy {
@@ -466,7 +466,7 @@ Item {
             keyClick(Qt.Key_3);
             valueSpy.target = meter(3);
             valueSpy.clear();
-            const other = Qt.createQmlObject('import QtTest; SignalSpy { signalName: "valueChanged" }', testCase);
+            const other = Qt.createQmlObject('import QtTest; SignalSpy { signalName: "levelTold" }', testCase);
             other.target = meter(4);
             for (let k = 0; k < 50; ++k)
                 sendAt(1010 + 10 * k, levels(k + 20), String(k + 2));
