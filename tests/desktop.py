@@ -416,13 +416,14 @@ class SpeechLog:
 
 
 def _balanced(text):
-    """Whether the text is one brace-balanced expression, as a voice is."""
+    """Whether the text is one brace-balanced expression, as a voice is, or
+    the start of one that goes on in the lines below, as Orca 51 writes it."""
     depth = 0
     for i, c in enumerate(text):
         depth += {"{": 1, "}": -1}.get(c, 0)
         if depth == 0:
             return text[i + 1:].strip() == ""
-    return False
+    return True
 
 
 def private_env(work, base=None):

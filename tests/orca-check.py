@@ -120,7 +120,7 @@ def resting(run):
 
 
 def freeze(run):
-    said = run.press("space", expect="Display frozen" if run.announces else None, quiet=2.0)
+    said = run.press("space", expect="Display frozen" if run.announces else None)
     print("   space:", said)
     if run.announces:
         check("Display frozen" in said, "Space: Orca announces \"Display frozen\"")
@@ -131,7 +131,8 @@ def frozen_meter(run):
     said = run.press("4", expect=r"^Meter 4 slider")
     print("   4, frozen:", said)
     check(any(s.startswith("Meter 4 slider") for s in said), "4 while frozen: Meter 4 is read")
-    check(any(s.startswith("Level ") and s.endswith("frozen.") for s in said), "and its description says frozen")
+    # Orca 51 drops the full stop that earlier versions add.
+    check(any(re.match(r"Level .*, frozen\.?$", s) for s in said), "and its description says frozen")
     t = time.time()
     # Silence is the result: a span longer than a meter's 2 s refresh.
     time.sleep(3)
@@ -170,7 +171,7 @@ def tab(run):
 
 
 def resume(run):
-    said = run.press("space", expect="Display running" if run.announces else None, quiet=2.0)
+    said = run.press("space", expect="Display running" if run.announces else None)
     print("   space, resumed:", said)
     if run.announces:
         check("Display running" in said, "Space again: Orca announces \"Display running\"")
