@@ -490,14 +490,18 @@ class Orca:
         sock = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
         # The speech server in the foreground, as this run's child, so that
         # it is ended by its id; Orca finds it on the private socket.
-        self.speechd = subprocess.Popen(["speech-dispatcher", "--run-single", "--timeout", "0",
-                                         "--log-dir", self.speechd_log, "--socket-path", sock],
-                                        env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                        stderr=open(os.path.join(self.speechd_log, "stderr"), "wb"))
+        with open(os.path.join(self.speechd_log, "stderr"), "wb") as err:
+            self.speechd = subprocess.Popen(["speech-dispatcher", "--run-single", "--timeout", "0",
+                                             "--log-dir", self.speechd_log, "--socket-path", sock],
+                                            env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                            stderr=err)
         if not wait_for(lambda: _listening(sock), 60):
             print(f"   speech-dispatcher did not open {sock}")
         args = [PYTHON, os.path.abspath(__file__), "orca"]
-        if self.clock_times:
+        # Orca's full debug log costs it time on every event: wanted for its
+        # speech by later Orcas, and by hand (OSTREL_ORCA_DEBUG=1) to follow
+        # a failure.
+        if self.clock_times or os.environ.get("OSTREL_ORCA_DEBUG") == "1":
             args += ["--debug-file", self.debug_path]
         with open(self.log_path, "wb") as log:
             self.proc = subprocess.Popen(args, env=self.env, stdin=subprocess.DEVNULL, stdout=log,
