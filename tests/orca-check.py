@@ -31,6 +31,9 @@ from desktop import check, key  # noqa: E402
 # How long a step waits for the words it expects; they come at once on an
 # idle machine.
 WORDS = 30
+# The whole run, so that a run whose every step waits its longest still
+# reports, and keeps its evidence, before ctest's timeout ends it.
+BUDGET = 600
 ROW = r"Meter {}: mean \d+\.\d, minimum \d+, maximum \d+, \d+ hundreds?"
 
 
@@ -204,8 +207,12 @@ RUNNING = STEPS[STEPS.index(start):STEPS.index(quit_key)]
 
 def main():
     run = Run(*sys.argv[1:4])
+    end = time.monotonic() + BUDGET
     try:
         for step in STEPS:
+            if time.monotonic() > end:
+                check(False, f"the steps from {step.__name__} on run within {BUDGET} s")
+                break
             try:
                 step(run)
             except SystemExit:
