@@ -225,8 +225,9 @@ TOOLKIT_BRIDGE_MESSAGES = [
 _BRIDGE = [re.compile(pattern) for pattern, _ in TOOLKIT_BRIDGE_MESSAGES]
 
 # How the sanitizers and the undefined-behaviour checks begin their reports.
-_SANITIZER = re.compile(r"==\d+==ERROR: (AddressSanitizer|LeakSanitizer)|WARNING: ThreadSanitizer"
-                        r"|runtime error:|ThreadSanitizer:|AddressSanitizer:|LeakSanitizer:")
+_SANITIZER = re.compile(r"==\d+==ERROR: \w+Sanitizer|(WARNING|FATAL): ThreadSanitizer|\w+Sanitizer:DEADLYSIGNAL"
+                        r"|Sanitizer CHECK failed|ThreadSanitizer: CHECK failed|runtime error:")
+_PROGRAM_LINE = ("Debug:", "Info:", "Warning:", "Critical:", "Fatal:")
 
 
 def program_messages(text):
@@ -239,17 +240,18 @@ def program_messages(text):
 
 def sanitizer_reports(text):
     """Each sanitizer or runtime-error report in the text, as its lines
-    up to its SUMMARY (at most 60)."""
+    up to its SUMMARY or the next report (at most 60)."""
     lines = text.splitlines()
     reports = []
     i = 0
     while i < len(lines):
         if _SANITIZER.search(lines[i]):
-            end = i
-            while end < len(lines) and end - i < 60 and not lines[end].startswith("SUMMARY:"):
+            end = i + 1
+            while (end < len(lines) and end - i < 60 and not lines[end - 1].startswith("SUMMARY:")
+                   and not _SANITIZER.search(lines[end]) and not lines[end].startswith(_PROGRAM_LINE)):
                 end += 1
-            reports.append(lines[i:end + 1])
-            i = end + 1
+            reports.append(lines[i:end])
+            i = end
         else:
             i += 1
     return reports
