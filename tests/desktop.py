@@ -491,9 +491,11 @@ class Orca:
         self._configure()
         sock = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
         # The speech server in the foreground, as this run's child, so that
-        # it is ended by its id; Orca finds it on the private socket.
+        # it is ended by its id; Orca finds it on the private socket. Should
+        # this run be killed before it can end it, the server ends itself a
+        # minute after its last client has gone.
         with open(os.path.join(self.speechd_log, "stderr"), "wb") as err:
-            self.speechd = subprocess.Popen(["speech-dispatcher", "--run-single", "--timeout", "0",
+            self.speechd = subprocess.Popen(["speech-dispatcher", "--run-single", "--timeout", "60",
                                              "--log-dir", self.speechd_log, "--socket-path", sock],
                                             env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                             stderr=err)
