@@ -23,6 +23,9 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(ROOT, "tests"))
+from desktop import cpu_seconds, window_of  # noqa: E402
 QML = "/usr/lib/qt6/bin/qml"
 RENDERED = re.compile(rb"rendered", re.I)
 FRAME_MS = re.compile(rb"Frame rendered with '[^']*' renderloop in (\d+)ms")
@@ -60,24 +63,6 @@ def stop(proc):
     _, _, usage = os.wait4(proc.pid, 0)
     proc.returncode = 0
     return usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0
-
-
-def cpu_seconds(pid):
-    """User and system time of every thread of a process so far."""
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rpartition(")")[2].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-
-def window_of(pid, timeout=20):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                             capture_output=True, text=True).stdout.split()
-        if out:
-            return out[-1]
-        time.sleep(0.1)
-    raise RuntimeError(f"no window for process {pid}")
 
 
 def cpu_and_memory(subject, env, seconds, size=None, state="running"):

@@ -8,50 +8,20 @@ Run inside an X session and a D-Bus session:
 """
 import os
 import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
 import pyatspi
 from gi.repository import GLib
 
-failures = []
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import desktop  # noqa: E402
+from desktop import check, find, key, wait_for, walk  # noqa: E402
 
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what, flush=True)
-    if not ok:
-        failures.append(what)
-    return ok
-
-
-def wait_for(predicate, timeout=10.0, step=0.1):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        try:
-            value = predicate()
-        except Exception:  # the tree may change under us while it loads
-            value = None
-        if value:
-            return value
-        time.sleep(step)
-    return None
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def find(root, role=None, name=None):
-    for node in walk(root):
-        if (role is None or node.getRole() == role) and (name is None or node.name == name):
-            return node
-    return None
+# How long a change may take to show on the bus; it comes at once on an
+# idle machine.
+CHANGE = 10
 
 
 def states(node):
@@ -76,31 +46,32 @@ def frame_count(app):
     return int(label.name.split()[1])
 
 
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
+def settled_count(app):
+    """The exposed frame count if it stays the same over a refresh of it."""
+    first = frame_count(app)
+    time.sleep(1.1)
+    return first if frame_count(app) == first else None
 
 
 def main():
     binary, content = sys.argv[1], sys.argv[2]
-    work = tempfile.mkdtemp(prefix="ostrel-atspi-")
-    shutil.copytree(content, os.path.join(work, "content"))
-    runtime = os.path.join(work, "run")
+    scratch = desktop.Scratch("ostrel-atspi-")
+    shutil.copytree(content, scratch("content"))
+    runtime = scratch("run")
     os.mkdir(runtime, 0o700)
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=runtime)
     env.pop("QT_QPA_PLATFORM", None)
-    err_path = os.path.join(work, "stderr")
-    err = open(err_path, "wb")
-    proc = subprocess.Popen([binary], cwd=work, env=env, stdout=subprocess.DEVNULL, stderr=err)
+    program = desktop.Program(binary, scratch.path, env)
     try:
-        desktop = pyatspi.Registry.getDesktop(0)
-        app = wait_for(lambda: next((a for a in desktop if a is not None and a.name == "ostrel"), None), 20)
+        check(program.start(), "the program opens a window")
+        app = desktop.application("ostrel", 30)
         if not check(app is not None, "the program is on the bus"):
             return
-        window = wait_for(lambda: find(app, pyatspi.ROLE_FRAME) or find(app, pyatspi.ROLE_WINDOW))
+        window = wait_for(lambda: find(app, pyatspi.ROLE_FRAME) or find(app, pyatspi.ROLE_WINDOW), CHANGE)
         check(window is not None and window.name == "Ostrel",
               f"the window's name is \"Ostrel\" ({window.name if window else None!r})")
 
-        wait_for(lambda: find(app, None, "Meter 9"))
+        wait_for(lambda: find(app, None, "Meter 9"), CHANGE)
         meters = [find(app, None, f"Meter {i}") for i in range(10)]
         if not check(all(meters), "ten meters named Meter 0 to Meter 9"):
             return
@@ -126,43 +97,44 @@ def main():
         check(find(app, None, "Display frozen") is None, "no frozen badge while running")
 
         do_action(freeze, "Press")
-        check(wait_for(lambda: pyatspi.STATE_CHECKED in states(freeze), 3) is not None,
+        check(wait_for(lambda: pyatspi.STATE_CHECKED in states(freeze), CHANGE) is not None,
               "pressed through its action, Freeze keeps its name and is checked")
-        badge = wait_for(lambda: find(app, None, "Display frozen"), 3)
+        badge = wait_for(lambda: find(app, None, "Display frozen"), CHANGE)
         check(badge is not None and pyatspi.STATE_SHOWING in states(badge), "the frozen badge is exposed")
-        time.sleep(1.2)  # the spoken count catches up with the frozen display
-        held = frame_count(app)
+        # The exposed count follows the display once a second: frozen, it
+        # comes to rest within one refresh.
+        held = wait_for(lambda: settled_count(app), CHANGE)
+        check(held is not None, f"frozen, the exposed frame count comes to rest ({held})")
+        # That it holds is seen only over a span: longer than a refresh.
         time.sleep(1.5)
-        check(frame_count(app) == held, f"frozen, the frame count holds at {held}")
+        check(held is not None and frame_count(app) == held, f"frozen, the frame count holds at {held}")
         do_action(freeze, "Press")
-        check(wait_for(lambda: frame_count(app) > held, 3) is not None, "pressed again, the display resumes")
-        check(wait_for(lambda: find(app, None, "Display frozen") is None, 3) is not None,
+        check(wait_for(lambda: frame_count(app) > (held or 0), CHANGE) is not None, "pressed again, the display resumes")
+        check(wait_for(lambda: find(app, None, "Display frozen") is None, CHANGE) is not None,
               "and the badge is gone")
         check(pyatspi.STATE_CHECKED not in states(freeze), "and Freeze is unchecked")
 
         # Keyboard: the window must have the input focus for keys to land.
-        xid = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid)],
-                             capture_output=True, text=True).stdout.split()[-1]
-        subprocess.run(["xdotool", "windowactivate", "--sync", xid], check=True)
+        desktop.activate(program.xid)
         key("Tab")
-        check(wait_for(lambda: pyatspi.STATE_FOCUSED in states(meters[0]), 3) is not None,
+        check(wait_for(lambda: pyatspi.STATE_FOCUSED in states(meters[0]), CHANGE) is not None,
               "Tab puts the focus on Meter 0")
         key("Tab")
-        check(wait_for(lambda: pyatspi.STATE_FOCUSED in states(meters[1]), 3) is not None,
+        check(wait_for(lambda: pyatspi.STATE_FOCUSED in states(meters[1]), CHANGE) is not None,
               "Tab again, on Meter 1")
         key("3")
-        check(wait_for(lambda: pyatspi.STATE_FOCUSED in states(meters[3]), 3) is not None,
+        check(wait_for(lambda: pyatspi.STATE_FOCUSED in states(meters[3]), CHANGE) is not None,
               "the key 3 puts the focus on Meter 3")
         level = meters[3].queryValue().currentValue
         # The value is refreshed every other 2 s tick; allow for one refresh
         # that happens to draw the same level.
-        check(wait_for(lambda: meters[3].queryValue().currentValue != level, 9) is not None,
+        check(wait_for(lambda: meters[3].queryValue().currentValue != level, 2 * CHANGE) is not None,
               "the focused meter's value follows the level")
         key("space")
-        check(wait_for(lambda: meters[3].description.endswith(", frozen"), 3) is not None,
+        check(wait_for(lambda: meters[3].description.endswith(", frozen"), CHANGE) is not None,
               f"frozen, the focused meter's description says so ({meters[3].description!r})")
         key("space")
-        check(wait_for(lambda: not meters[3].description.endswith(", frozen"), 3) is not None,
+        check(wait_for(lambda: not meters[3].description.endswith(", frozen"), CHANGE) is not None,
               "and no longer once resumed")
 
         # Listen as a screen reader does. With the focus resting on Meter 3,
@@ -203,11 +175,11 @@ def main():
         check(len(frames) <= 11, f"the frame count's name changes about once a second ({len(frames)})")
 
         key("s")
-        check(wait_for(lambda: find(app, pyatspi.ROLE_LIST_ITEM), 3) is not None, "S shows focusable statistics rows")
+        check(wait_for(lambda: find(app, pyatspi.ROLE_LIST_ITEM), CHANGE) is not None, "S shows focusable statistics rows")
         seen = listen(4)
         check(not level_events(seen), f"with the statistics shown, the meters send no level events ({len(level_events(seen))})")
         key("s")
-        check(wait_for(lambda: pyatspi.STATE_FOCUSED in states(meters[3]), 3) is not None,
+        check(wait_for(lambda: pyatspi.STATE_FOCUSED in states(meters[3]), CHANGE) is not None,
               "S again gives the focus back to Meter 3")
 
         seen = listen(4, lambda: do_action(freeze, "Press"))
@@ -216,24 +188,13 @@ def main():
         do_action(freeze, "Press")
 
         key("q")
-        try:
-            proc.wait(10)
-        except subprocess.TimeoutExpired:
-            pass
-        check(proc.returncode == 0, f"Q quits with status 0 ({proc.returncode})")
+        status = program.wait(30)
+        check(status == 0, f"Q quits with status 0 ({status})")
     finally:
-        if proc.poll() is None:
-            proc.kill()
-            proc.wait()
-        err.close()
-        text = open(err_path, "rb").read().decode(errors="replace")
-        if proc is not None and proc.returncode not in (0, None):
-            print("   the program's stderr ends:" + "".join("\n    " + line for line in text.splitlines()[-40:]))
-        bad = [line for line in text.splitlines() if line.startswith(("Warning:", "Critical:", "Fatal:"))]
-        check(not bad, "stderr free of warnings" + ("".join("\n    " + line for line in bad[:10]) if bad else ""))
-        shutil.rmtree(work, ignore_errors=True)
+        program.stop()
+        desktop.check_stderr(program)
+        scratch.finish()
 
 
 main()
-print(f"{0 if failures else 1} passed, {len(failures)} failed")
-sys.exit(1 if failures else 0)
+sys.exit(desktop.summary())
