@@ -5,8 +5,13 @@
 real window, read and driven over the AT-SPI bus with pyatspi, as Orca does.
 Run inside an X session and a D-Bus session:
     with-x11.sh dbus-run-session -- /usr/bin/python3 atspi-check.py OSTREL CONTENT_DIR
+
+A key whose effect must be nothing is followed by one whose effect shows:
+keys arrive in order, so once the second has acted the first has been
+handled, and no wait for nothing is needed.
 """
 import os
+import re
 import shutil
 import sys
 import time
@@ -22,10 +27,26 @@ from desktop import check, find, key, wait_for, walk  # noqa: E402
 # How long a change may take to show on the bus; it comes at once on an
 # idle machine.
 CHANGE = 10
+# What a meter's description may say: its over lamp, or the highest level
+# since the last clear.
+DESCRIPTION = re.compile(r"^(Over|Highest (\d+))$")
+
+LISTENED = ["object:property-change:accessible-value", "object:value-changed",
+            "object:property-change:accessible-description",
+            "object:property-change:accessible-name", "object:state-changed"]
 
 
 def states(node):
     return node.getState().getStates()
+
+
+def focused(node):
+    """Whether the node takes the focus within CHANGE."""
+    return wait_for(lambda: pyatspi.STATE_FOCUSED in states(node), CHANGE) is not None
+
+
+def checked(node):
+    return pyatspi.STATE_CHECKED in states(node)
 
 
 def action_names(node):
@@ -41,6 +62,15 @@ def do_action(node, name):
     raise RuntimeError(f"no action {name} on {node.name}")
 
 
+def value(node):
+    return node.queryValue().currentValue
+
+
+def text(node):
+    t = node.queryText()
+    return t.getText(0, t.characterCount)
+
+
 def frame_count(app):
     label = next(n for n in walk(app) if n.name.startswith("Frame "))
     return int(label.name.split()[1])
@@ -51,6 +81,39 @@ def settled_count(app):
     first = frame_count(app)
     time.sleep(1.1)
     return first if frame_count(app) == first else None
+
+
+def listen(seconds, every=None, read=None, during=None):
+    """The events heard over `seconds`, as (type, source name); with `read`,
+    also what it returned every `every` seconds meanwhile; `during` is called
+    once, half a second in."""
+    seen, reads = [], []
+
+    def on_event(event):
+        try:
+            seen.append((event.type, event.source.name))
+        except Exception:
+            seen.append((event.type, None))
+
+    def sample():
+        reads.append(read())
+        return True
+
+    pyatspi.Registry.registerEventListener(on_event, *LISTENED)
+    if read:
+        sample()
+        GLib.timeout_add(int(every * 1000), sample)
+    if during:
+        GLib.timeout_add(500, lambda: (during(), False)[1])
+    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() and False)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_event, *LISTENED)
+    return seen, reads
+
+
+def level_events(seen, name=None):
+    return [s for s in seen if ("value" in s[0] or "description" in s[0])
+            and (s[1] or "").startswith("Meter ") and (name is None or s[1] == name)]
 
 
 def main():
@@ -75,114 +138,146 @@ def main():
         meters = [find(app, None, f"Meter {i}") for i in range(10)]
         if not check(all(meters), "ten meters named Meter 0 to Meter 9"):
             return
-        first = []
-        for m in meters:
-            value = m.queryValue()
-            first.append(value.currentValue)
-            check(value.minimumValue == 0 and value.maximumValue == 100,
-                  f"{m.name}: range 0 to 100 ({value.minimumValue}, {value.maximumValue})")
-        check(all(0 <= v <= 100 for v in first), f"values within 0 to 100: {first}")
-        description = meters[0].description
-        check(description.startswith("Level ") and ", peak " in description,
-              f"a meter's description gives level and peak ({description!r})")
-        check(meters[0].getRole() == pyatspi.ROLE_SLIDER and pyatspi.STATE_READ_ONLY in states(meters[0]),
-              "a meter is a read-only slider")
+        ranges = [(m.queryValue().minimumValue, m.queryValue().maximumValue) for m in meters]
+        check(all(r == (0, 100) for r in ranges), f"every meter's range is 0 to 100 ({set(ranges)})")
+        check(all(m.getRole() == pyatspi.ROLE_SLIDER and pyatspi.STATE_READ_ONLY in states(m) for m in meters),
+              "every meter is a read-only slider")
+
+        # The status bar: what Orca's status-bar command reads, each label's
+        # text through the text interface, as Orca 48 reads it.
+        bar = find(app, pyatspi.ROLE_STATUS_BAR)
+        if not check(bar is not None, "a status bar"):
+            return
+        labels = [bar.getChildAtIndex(i) for i in range(bar.childCount)]
+        expected = [r"Display running", r"Frame \d+", r"Feed rate (\d+\.\d sets per second|not measured yet)"]
+
+        def bar_texts():
+            return [text(n) for n in labels]
+        texts = bar_texts()
+        check(len(labels) == 3 and all(n.getRole() == pyatspi.ROLE_LABEL for n in labels)
+              and all(re.fullmatch(p, t) for p, t in zip(expected, texts))
+              and texts == [n.name for n in labels],
+              f"its three labels give state, frame count and feed rate as text and name ({texts})")
 
         freeze = find(app, None, "Freeze")
-        if not check(freeze is not None, "a Freeze button"):
+        stats_button = find(app, None, "Statistics")
+        exit_button = find(app, None, "Exit")
+        if not check(freeze and stats_button and exit_button, "Freeze, Statistics and Exit buttons"):
             return
         names = action_names(freeze)
         check(len(names) == len(set(names)), f"each action listed once: {names}")
-        check(pyatspi.STATE_CHECKED not in states(freeze), "Freeze starts unchecked")
-        check(find(app, None, "Display frozen") is None, "no frozen badge while running")
+        check(not checked(freeze), "Freeze starts unchecked")
 
         do_action(freeze, "Press")
-        check(wait_for(lambda: pyatspi.STATE_CHECKED in states(freeze), CHANGE) is not None,
+        check(wait_for(lambda: checked(freeze), CHANGE) is not None,
               "pressed through its action, Freeze keeps its name and is checked")
-        badge = wait_for(lambda: find(app, None, "Display frozen"), CHANGE)
-        check(badge is not None and pyatspi.STATE_SHOWING in states(badge), "the frozen badge is exposed")
+        check(wait_for(lambda: text(labels[0]) == "Display frozen", CHANGE) is not None,
+              f"the status bar says the display is frozen ({text(labels[0])!r})")
         # The exposed count follows the display once a second: frozen, it
         # comes to rest within one refresh.
         held = wait_for(lambda: settled_count(app), CHANGE)
         check(held is not None, f"frozen, the exposed frame count comes to rest ({held})")
-        # That it holds is seen only over a span: longer than a refresh.
-        time.sleep(1.5)
+        levels = [value(m) for m in meters]
+        # That they hold is seen only over a span: longer than the count's
+        # refresh and the focused meter's.
+        time.sleep(2.5)
         check(held is not None and frame_count(app) == held, f"frozen, the frame count holds at {held}")
+        check([value(m) for m in meters] == levels, f"frozen, every meter's value holds ({levels})")
         do_action(freeze, "Press")
         check(wait_for(lambda: frame_count(app) > (held or 0), CHANGE) is not None, "pressed again, the display resumes")
-        check(wait_for(lambda: find(app, None, "Display frozen") is None, CHANGE) is not None,
-              "and the badge is gone")
-        check(pyatspi.STATE_CHECKED not in states(freeze), "and Freeze is unchecked")
+        check(wait_for(lambda: text(labels[0]) == "Display running", CHANGE) is not None and not checked(freeze),
+              "and the status bar says so, and Freeze is unchecked")
 
         # Keyboard: the window must have the input focus for keys to land.
         desktop.activate(program.xid)
         key("Tab")
-        check(wait_for(lambda: pyatspi.STATE_FOCUSED in states(meters[0]), CHANGE) is not None,
-              "Tab puts the focus on Meter 0")
+        check(focused(meters[0]), "Tab puts the focus on Meter 0")
         key("Tab")
-        check(wait_for(lambda: pyatspi.STATE_FOCUSED in states(meters[1]), CHANGE) is not None,
-              "Tab again, on Meter 1")
+        check(focused(meters[1]), "Tab again, on Meter 1")
         key("3")
-        check(wait_for(lambda: pyatspi.STATE_FOCUSED in states(meters[3]), CHANGE) is not None,
-              "the key 3 puts the focus on Meter 3")
-        level = meters[3].queryValue().currentValue
-        # The value is refreshed every other 2 s tick; allow for one refresh
-        # that happens to draw the same level.
-        check(wait_for(lambda: meters[3].queryValue().currentValue != level, 2 * CHANGE) is not None,
+        check(focused(meters[3]), "the key 3 puts the focus on Meter 3")
+
+        # The focused meter's reading is renewed every 2 s and holds in
+        # between, so that a reading of it gives one level.
+        level = value(meters[3])
+        check(wait_for(lambda: value(meters[3]) != level, 2 * CHANGE) is not None,
               "the focused meter's value follows the level")
-        key("space")
-        check(wait_for(lambda: meters[3].description.endswith(", frozen"), CHANGE) is not None,
-              f"frozen, the focused meter's description says so ({meters[3].description!r})")
-        key("space")
-        check(wait_for(lambda: not meters[3].description.endswith(", frozen"), CHANGE) is not None,
-              "and no longer once resumed")
+        readings = []
+        for _ in range(6):
+            readings.append(value(meters[3]))
+            time.sleep(0.2)
+        description = meters[3].description
+        check(sum(a != b for a, b in zip(readings, readings[1:])) <= 1 and DESCRIPTION.match(description),
+              f"it holds between refreshes, and its description is the lamp's ({readings}, {description!r})")
 
-        # Listen as a screen reader does. With the focus resting on Meter 3,
-        # only it may report its level, and no more than every 2 s; the frame
-        # count's name changes about once a second. Then, with the statistics
-        # shown, the hidden meters stay silent.
-        listened = ["object:property-change:accessible-value", "object:value-changed",
-                    "object:property-change:accessible-description",
-                    "object:property-change:accessible-name", "object:state-changed"]
-
-        def listen(seconds, during=None):
-            seen = []
-
-            def on_event(event):
-                try:
-                    seen.append((event.type, event.source.name))
-                except Exception:
-                    seen.append((event.type, None))
-
-            pyatspi.Registry.registerEventListener(on_event, *listened)
-            if during:
-                GLib.timeout_add(500, lambda: (during(), False)[1])
-            GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() and False)
-            pyatspi.Registry.start()
-            pyatspi.Registry.deregisterEventListener(on_event, *listened)
-            return seen
-
-        def level_events(seen, name=None):
-            return [s for s in seen if ("value" in s[0] or "description" in s[0])
-                    and (s[1] or "").startswith("Meter ") and (name is None or s[1] == name)]
-
-        seen = listen(10)
+        # Listen as a screen reader does, reading every meter once a second
+        # meanwhile: the nine unfocused meters give the level on screen at
+        # each read and tell no one; the focused one tells at most one thing
+        # every 2 s; the frame count's name changes about once a second.
+        seen, reads = listen(10, every=1.0, read=lambda: [value(m) for m in meters])
+        unfocused = [[r[i] for r in reads] for i in range(10) if i != 3]
+        check(len(reads) >= 8 and all(1 <= v <= 100 for r in unfocused for v in r),
+              f"every unfocused meter reads a level the feed gives, 1 to 100, at each of {len(reads)} reads")
+        check(all(len(set(r)) >= 3 for r in unfocused),
+              f"and each is read live: its value moves from read to read ({[len(set(r)) for r in unfocused]})")
         others = [s for s in level_events(seen) if s[1] != "Meter 3"]
         check(not others, f"over 10 s, unfocused meters send no level events ({len(others)})")
-        focused = level_events(seen, "Meter 3")
-        check(0 < len(focused) <= 2 * 6, f"the focused meter's level events stay at one pair per 2 s ({len(focused)})")
+        told = level_events(seen, "Meter 3")
+        check(0 < len(told) <= 6, f"the focused meter tells at most one thing every 2 s ({len(told)})")
         frames = [s for s in seen if "name" in s[0] and (s[1] or "").startswith("Frame ")]
         check(len(frames) <= 11, f"the frame count's name changes about once a second ({len(frames)})")
 
-        key("s")
-        check(wait_for(lambda: find(app, pyatspi.ROLE_LIST_ITEM), CHANGE) is not None, "S shows focusable statistics rows")
-        seen = listen(4)
-        check(not level_events(seen), f"with the statistics shown, the meters send no level events ({len(level_events(seen))})")
-        key("s")
-        check(wait_for(lambda: pyatspi.STATE_FOCUSED in states(meters[3]), CHANGE) is not None,
-              "S again gives the focus back to Meter 3")
+        # A clear: the focused meter's description at once gives the level
+        # it holds, and the lamp again once it lights.
+        def reading():
+            level = value(meters[3])
+            highest = DESCRIPTION.match(meters[3].description).group(2)
+            return (int(highest), level) if highest and value(meters[3]) == level else None
+        key("c")
+        cleared = wait_for(reading, CHANGE)
+        check(cleared is not None and cleared[0] == cleared[1],
+              f"C: the focused meter's description is \"Highest\" its value ({cleared})")
+        check(wait_for(lambda: meters[3].description == "Over", 3 * CHANGE) is not None,
+              f"and \"Over\" once its lamp lights ({meters[3].description!r})")
 
-        seen = listen(4, lambda: do_action(freeze, "Press"))
+        # The statistics, from the focused meter's row.
+        key("s")
+        rows = wait_for(lambda: [n for n in walk(app) if n.getRole() == pyatspi.ROLE_LIST_ITEM
+                                 and pyatspi.STATE_SHOWING in states(n)], CHANGE) or []
+        if not check(len(rows) == 10 and focused(rows[3]), f"S shows ten rows, Meter 3's focused ({len(rows)})"):
+            return
+        key("KP_Up", "Down")
+        check(focused(rows[4]), "KP_Up in the statistics does nothing, Down then moves on")
+        key("End")
+        check(focused(rows[9]) and rows[9].name.startswith("Meter 9: "), "End: the last row")
+        key("Home")
+        check(focused(rows[0]) and rows[0].name.startswith("Meter 0: "), "Home: the first row")
+        seen, _ = listen(6)
+        renamed = [s for s in seen if "name" in s[0] and (s[1] or "").startswith(("Meter ", "Statistics"))]
+        check(not renamed, f"resting on a row 6 s, no row or list is renamed ({renamed[:3]})")
+        check(not level_events(seen), f"and the hidden meters send no level events ({len(level_events(seen))})")
+        key("s")
+        check(focused(meters[3]), "S again gives the focus back to Meter 3")
+
+        # The footer's buttons: keypad keys press nothing, Space presses.
+        key("9", "Tab")
+        if check(focused(freeze), "Tab from Meter 9: the Freeze button"):
+            key("KP_Enter", "Tab")
+            check(focused(find(app, None, "Clear peaks")) and not checked(freeze),
+                  "KP_Enter on Freeze does nothing (Tab then moves on)")
+            key("Tab", "space")
+            check(wait_for(lambda: checked(stats_button) and pyatspi.STATE_FOCUSED in states(rows[0]), CHANGE)
+                  is not None and not checked(freeze),
+                  "Space on the Statistics button opens the statistics, and freezes nothing")
+            key("s")
+            check(focused(stats_button), "S closes them, and the focus is back on the button")
+            key("Tab", "Tab")
+            if check(focused(exit_button), "Tab, Tab: the Exit button"):
+                key("KP_Enter", "shift+Tab")
+                check(focused(find(app, None, "Minimise")) and program.running(),
+                      "KP_Enter on Exit does nothing (Shift+Tab then moves back)")
+
+        seen, _ = listen(4, during=lambda: do_action(freeze, "Press"))
         check(any("state-changed:checked" in s[0] and s[1] == "Freeze" for s in seen),
               f"a listener hears Freeze become checked ({len(seen)} events)")
         do_action(freeze, "Press")
