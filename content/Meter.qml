@@ -69,14 +69,13 @@ Item {
     // What a screen reader reads. The level is `value`, read through to a
     // store: an alias of Binding.value, which has no change signal, so a
     // meter can be read at any time and tells no listener by itself that it
-    // moved; the focused one tells through its accessible object (which
-    // Qt 6.11 no longer does for any item's own value). An unfocused
-    // meter's store follows the screen with
-    // every frame. The focused meter's is renewed with each refresh, so
-    // that the value a screen reader reads twice in one reading (as the
-    // value and as a percentage) is the same both times.
-    // The description says what the lamp says: over, or the highest level
-    // since the clear.
+    // moved; the focused one tells through its accessible object (Qt 6.11
+    // no longer does that for an item's own value). An unfocused meter's
+    // store follows the screen with every frame. The focused meter's is
+    // renewed with each refresh, so that the value a screen reader reads
+    // twice in one reading (as the value and as a percentage) is the same
+    // both times. Its description says what its lamp says: over, or the
+    // highest level since the clear.
     Binding {
         id: levelStore
         when: false
@@ -85,7 +84,9 @@ Item {
     property alias value: levelStore.value
     readonly property int minimumValue: 0
     readonly property int maximumValue: Theme.full
-    property string accessibleText: "Highest 0"
+    // Only the focused meter has one: the others would have to send every
+    // change of theirs, or be read out of date.
+    property string accessibleText: ""
     // The level a listener last heard of.
     property int spokenLevel: -1
 
@@ -126,7 +127,12 @@ Item {
         }
     }
 
-    onActiveFocusChanged: if (activeFocus) prepareReading()
+    onActiveFocusChanged: {
+        if (activeFocus)
+            prepareReading();
+        else
+            accessibleText = "";
+    }
     // Frozen or hidden, the level on screen stands: the focused meter tells
     // of it once.
     onLiveChanged: if (!live && activeFocus) tellLevel()

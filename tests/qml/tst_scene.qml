@@ -499,10 +499,12 @@ Item {
 
         function test_descriptionSaysTheLamp() {
             sendAt(1000, [40, 100, 0, 0, 0, 0, 0, 0, 0, 0], "1");
+            compare(meter(1).Accessible.description, "", "an unfocused meter has none, which cannot go stale");
             keyClick(Qt.Key_0);
             compare(meter(0).Accessible.description, "Highest 40");
             keyClick(Qt.Key_1);
             compare(meter(1).Accessible.description, "Over");
+            compare(meter(0).Accessible.description, "", "nor once the focus has gone");
             sendAt(1010, [0, 30, 0, 0, 0, 0, 0, 0, 0, 0], "2");
             keyClick(Qt.Key_C);
             compare(meter(1).Accessible.description, "Highest 30", "a clear shows at once");
