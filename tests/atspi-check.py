@@ -220,6 +220,8 @@ def main():
               f"every unfocused meter reads a level the feed gives, 1 to 100, at each of {len(reads)} reads")
         check(all(len(set(r)) >= 3 for r in unfocused),
               f"and each is read live: its value moves from read to read ({[len(set(r)) for r in unfocused]})")
+        stale = [m.description for i, m in enumerate(meters) if i != 3 and m.description]
+        check(not stale, f"and has no description that could be out of date ({stale[:3]})")
         others = [s for s in level_events(seen) if s[1] != "Meter 3"]
         check(not others, f"over 10 s, unfocused meters send no level events ({len(others)})")
         told = level_events(seen, "Meter 3")
