@@ -347,10 +347,11 @@ class SpeechLog:
     @staticmethod
     def _text(rest):
         """The utterance, from what follows the opening quote: up to the
-        closing quote, before the voice that some versions add after it."""
-        for m in re.finditer(r"'(\s*)(?=[{A-Z])", rest):
+        closing quote, before the voice that some versions add after it
+        (a list of voices for an utterance made of several)."""
+        for m in re.finditer(r"'(\s*)(?=[{\[A-Z])", rest):
             tail = rest[m.end():]
-            if tail.startswith("{") and _balanced(tail) or re.match(r"ACSS\b", tail):
+            if tail.startswith(("{", "[")) and _balanced(tail) or re.match(r"ACSS\b", tail):
                 return rest[:m.start()]
         return rest[:-1] if rest.endswith("'") else rest
 
@@ -418,11 +419,12 @@ class SpeechLog:
 
 
 def _balanced(text):
-    """Whether the text is one brace-balanced expression, as a voice is, or
-    the start of one that goes on in the lines below, as Orca 51 writes it."""
+    """Whether the text is one bracket-balanced expression, as a voice or a
+    list of them is, or the start of one that goes on in the lines below, as
+    Orca 51 writes it."""
     depth = 0
     for i, c in enumerate(text):
-        depth += {"{": 1, "}": -1}.get(c, 0)
+        depth += {"{": 1, "[": 1, "}": -1, "]": -1}.get(c, 0)
         if depth == 0:
             return text[i + 1:].strip() == ""
     return True
