@@ -62,8 +62,47 @@ def wait_for(predicate, timeout=10.0, step=0.1):
 
 # Keys, windows, CPU ------------------------------------------------------
 
-def key(*names):
-    subprocess.run(["xdotool", "key", *names], check=True)
+_x11 = None
+
+
+def _keycode(name):
+    """The key that gives the keysym on the display's keymap, as a keycode
+    for xdotool. Given a keysym, xdotool presses the modifiers of the first
+    entry of the key type's map that leads to its level: newer keymaps
+    (Debian testing's) map Alt to the first level of F1-F12 and of the
+    keypad's operators, so F11 came as Alt+F11."""
+    global _x11
+    import ctypes
+    if _x11 is None:
+        lib = ctypes.cdll.LoadLibrary("libX11.so.6")
+        lib.XOpenDisplay.restype = ctypes.c_void_p
+        lib.XStringToKeysym.restype = ctypes.c_ulong
+        lib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        _x11 = (lib, lib.XOpenDisplay(None))
+    lib, display = _x11
+    symbol = lib.XStringToKeysym(name.encode())
+    code = lib.XKeysymToKeycode(display, symbol) if display and symbol else 0
+    # xdotool reads a one-digit number as that digit's keysym.
+    return str(code) if code >= 10 else name
+
+
+def _typed(name):
+    """A key name with its modifiers (shift+Tab), the key itself as its
+    keycode."""
+    *modifiers, last = name.split("+")
+    return "+".join(modifiers + [_keycode(last)])
+
+
+def key(*names, held=None, delay=None):
+    """Types the keys, with `held` (a modifier such as Insert) held down
+    over all of them and `delay` ms between them, as xdotool does."""
+    args = ["xdotool"]
+    if held:
+        args += ["keydown", _typed(held)]
+    args += ["key"] + (["--delay", str(delay)] if delay is not None else []) + [_typed(n) for n in names]
+    if held:
+        args += ["keyup", _typed(held)]
+    subprocess.run(args, check=True)
 
 
 def window_of(pid, timeout=20):
@@ -81,6 +120,22 @@ def window_of(pid, timeout=20):
 
 def activate(xid):
     subprocess.run(["xdotool", "windowactivate", "--sync", xid], capture_output=True)
+
+
+def window_state(xid):
+    """The window's state as its window manager keeps it: "Normal" or
+    "Iconic", with " fullscreen" added when it fills the screen."""
+    out = subprocess.run(["xprop", "-id", xid, "WM_STATE", "_NET_WM_STATE"],
+                         capture_output=True, text=True).stdout
+    m = re.search(r"window state: (\w+)", out)
+    return (m.group(1) if m else "unknown") + (" fullscreen" if "_NET_WM_STATE_FULLSCREEN" in out else "")
+
+
+def restore(xid):
+    """Maps a minimised window again and gives it the focus, as a task
+    switcher does."""
+    subprocess.run(["xdotool", "windowmap", "--sync", xid], capture_output=True)
+    activate(xid)
 
 
 def cpu_seconds(pid):
