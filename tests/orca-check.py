@@ -26,15 +26,26 @@ import traceback
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop  # noqa: E402
-from desktop import check, key  # noqa: E402
+from desktop import check, key, wait_for  # noqa: E402
 
 # How long a step waits for the words it expects; they come at once on an
 # idle machine.
 WORDS = 30
 # The whole run, so that a run whose every step waits its longest still
 # reports, and keeps its evidence, before ctest's timeout ends it.
-BUDGET = 600
-ROW = r"Meter {}: mean \d+\.\d, minimum \d+, maximum \d+, \d+ hundreds?"
+BUDGET = 480
+# A statistics row, with figures or with none since the clear.
+ROW = r"^Meter {}: (mean \d+\.\d, minimum \d+, maximum \d+, \d+ hundreds?|no sets since the clear)"
+# A meter's description: its lamp, or the highest level since the clear.
+# Orca 51 drops the full stop that earlier versions add.
+DESCRIPTION = r"^(Over|Highest \d+)\.?$"
+# A level said alone, as Orca says a new value.
+LEVEL = r"^\d+\.?$"
+SUMMARY = "Tab or the digits 0 to 9 read a meter"
+
+
+def matching(pattern, said):
+    return [s for s in said if re.search(pattern, s)]
 
 
 class Run:
@@ -56,14 +67,30 @@ class Run:
         self.speech.settle(time.time(), quiet=1.0, timeout=WORDS)
         return time.time()
 
-    def press(self, *keys, expect=None, quiet=1.2):
+    def press(self, *keys, expect=None, quiet=1.2, **how):
         """Presses the keys once Orca is quiet; what Orca said after them,
         once it said something matching `expect` (if given) and paused."""
         t = self.quiet()
-        key(*keys)
+        key(*keys, **how)
         if expect:
             return self.speech.heard(t, expect, timeout=WORDS, quiet=quiet)
         return self.speech.settle(t, quiet=quiet, timeout=WORDS)
+
+    def orca_key(self, *keys, expect=None):
+        """An Orca command: the keys with the Orca key (Insert) held, a
+        double press 150 ms apart as a user types it."""
+        return self.press(*keys, expect=expect, held="Insert", delay=150)
+
+    def frozen(self):
+        """Whether the Freeze check box is checked, read over AT-SPI: what
+        a key did when no word tells it."""
+        import pyatspi
+        app = desktop.application("ostrel", WORDS)
+        freeze = desktop.find(app, pyatspi.ROLE_CHECK_BOX, "Freeze")
+        return pyatspi.STATE_CHECKED in freeze.getState().getStates()
+
+    def window(self):
+        return desktop.window_state(self.program.xid)
 
 
 def alone(run):
@@ -95,18 +122,32 @@ def start(run):
     said = run.speech.settle(t, quiet=2.0, timeout=WORDS)
     print("   start:", said)
     check(bool(said) and said[0].startswith("Ostrel"), f"the first words name the program ({said[:1]})")
-    check(any("Tab or the digits 0 to 9 read a meter" in s and "Q quits" in s for s in said[:3]),
-          "and a short key summary follows")
+    summaries = sum(s.count(SUMMARY) for s in said)
+    check(summaries == 1 and any("Q quits" in s for s in said),
+          f"and the key summary follows, once ({summaries})")
 
 
 def meter(run):
     said = run.press("3", expect=r"^Meter 3 slider")
     print("   3:", said)
-    check(any(s.startswith("Meter 3 slider") for s in said), "3: Orca reads Meter 3 as a slider with its value")
-    check(any(re.match(r"Level \d+, peak \d+", s) for s in said), "and its level and peak")
+    check(matching(r"^Meter 3 slider \d+", said), "3: Orca reads Meter 3 as a slider with its value")
+    check(matching(DESCRIPTION, said), "and its lamp: \"Over\" or the highest since the clear")
     # Orca 48 speaks a value change that came just before the focus once
     # more after it; nothing beyond that.
     check(len(said) <= 4, f"and nothing more ({len(said)})")
+
+
+def where_am_i(run):
+    said = run.press("KP_Enter", expect=DESCRIPTION)
+    print("   where am I:", said)
+    reading = next((re.search(r"^Meter 3 slider (\d+) (\d+) percent", s) for s in said
+                    if s.startswith("Meter 3 slider")), None)
+    # Orca works the percentage out in floating point and truncates it, so
+    # that a level of 29, 57 or 58 comes out a percent lower.
+    check(reading and int(int(reading.group(1)) / 100 * 100) == int(reading.group(2)),
+          f"where am I (KP_Enter): value and percentage give one level ({reading.group(0) if reading else None})")
+    after = said[said.index(reading.string) + 1:] if reading else []
+    check(after and re.search(DESCRIPTION, after[0]), f"and the description follows ({after[:1]})")
 
 
 def resting(run):
@@ -116,10 +157,30 @@ def resting(run):
     said = run.speech.since(t)
     print("   resting 10 s:", said)
     check(len(said) <= 6, f"resting 10 s on a meter, Orca says at most one thing every 2 s ({len(said)})")
-    check(len(said) >= 2, f"and still follows the level ({len(said)})")
+    check(len(matching(LEVEL, said)) >= 2, f"and still gives the level ({len(matching(LEVEL, said))})")
     ratio = both[0] / run.alone if run.alone else float("nan")
     print(f"   cpu, cores: ostrel alone {run.alone:.3f}; with Orca listening ostrel {both[0]:.3f}, "
           f"orca {both[1]:.3f}; ratio {ratio:.2f}")
+
+
+def flat_review(run):
+    said = run.press("KP_Up", expect=r"slider \d+ percent")
+    print("   flat review:", said)
+    levels = [int(x) for s in said for x in re.findall(r"slider (\d+) percent", s)]
+    check(len(levels) == 10 and any(levels),
+          f"flat review (KP_Up): the meters' line is ten sliders with their levels ({levels})")
+
+
+def review_accessible(run):
+    said = run.orca_key("KP_Begin", expect=r"Meter \d")
+    print("   review current accessible:", said)
+    check(matching(r"^Meter \d slider", said), "Orca+KP_Begin in flat review: the meter under review by name")
+
+
+def leave_review(run):
+    said = run.press("KP_Subtract", expect=r"Leaving flat review")
+    print("   KP_Subtract:", said)
+    check(matching(r"Leaving flat review", said), "KP_Subtract leaves flat review")
 
 
 def freeze(run):
@@ -133,9 +194,8 @@ def freeze(run):
 def frozen_meter(run):
     said = run.press("4", expect=r"^Meter 4 slider")
     print("   4, frozen:", said)
-    check(any(s.startswith("Meter 4 slider") for s in said), "4 while frozen: Meter 4 is read")
-    # Orca 51 drops the full stop that earlier versions add.
-    check(any(re.match(r"Level .*, frozen\.?$", s) for s in said), "and its description says frozen")
+    check(matching(r"^Meter 4 slider", said) and matching(DESCRIPTION, said),
+          "4 while frozen: Meter 4 is read, with its lamp")
     t = time.time()
     # Silence is the result: a span longer than a meter's 2 s refresh.
     time.sleep(3)
@@ -144,65 +204,184 @@ def frozen_meter(run):
 
 
 def statistics(run):
-    said = run.press("s", expect=r"^Meter 4: mean")
+    said = run.press("s", expect=r"^Meter 4: ")
     print("   s:", said)
-    check(any(re.match(ROW.format(4), s) for s in said), "S: the focus is on Meter 4's row, read as one sentence")
-    check(not any(re.search(r"mean 0\.0, minimum 0, maximum 0", s) for s in said),
+    check(matching(ROW.format(4), said), "S: the focus is on Meter 4's row, read as one sentence")
+    check(not matching(r"mean 0\.0, minimum 0, maximum 0", said),
           "opened while frozen, the figures are the frozen ones, not zeros")
     if run.announces:
         check("Statistics" in said, "and Orca announces \"Statistics\"")
 
 
 def next_row(run):
-    said = run.press("Down", expect=r"^Meter 5: mean")
+    said = run.press("Down", expect=r"^Meter 5: ")
     print("   down:", said)
-    check(any(re.match(ROW.format(5), s) for s in said), "Down: Meter 5's row")
+    check(matching(ROW.format(5), said), "Down: Meter 5's row")
+
+
+def resume_in_statistics(run):
+    said = run.press("space", expect="Display running" if run.announces else None)
+    print("   space in the statistics:", said)
+    if run.announces:
+        check("Display running" in said, "Space on a row: Orca announces \"Display running\"")
+    check(len(said) <= 3, f"Space on a row: no flood ({len(said)})")
+
+
+def resting_row(run):
+    t = run.quiet()
+    # Silence is the result: three of a meter's refreshes, twenty-four of
+    # the statistics'.
+    time.sleep(6)
+    said = run.speech.since(t)
+    check(not said, f"resting 6 s on a row while the display runs, Orca says nothing ({said})")
+
+
+def last_row(run):
+    said = run.press("End", expect=r"^Meter 9: ")
+    print("   end:", said)
+    check(matching(ROW.format(9), said), "End: the last row, Meter 9's")
+
+
+def first_row(run):
+    said = run.press("Home", expect=r"^Meter 0: ")
+    print("   home:", said)
+    check(matching(ROW.format(0), said), "Home: the first row, Meter 0's")
 
 
 def close_statistics(run):
     said = run.press("Escape", expect=r"^Meter 4 slider")
     print("   escape:", said)
     check(run.program.running(), "Escape in the statistics does not quit")
-    check(any(s.startswith("Meter 4 slider") for s in said), "and gives the focus back to Meter 4")
+    check(matching(r"^Meter 4 slider", said), "and gives the focus back to Meter 4")
 
 
 def tab(run):
     said = run.press("Tab", expect=r"^Meter 5 slider")
     print("   tab:", said)
-    check(any(s.startswith("Meter 5 slider") for s in said), "Tab: Meter 5")
+    check(matching(r"^Meter 5 slider", said), "Tab: Meter 5")
     check(len(said) <= 4, f"and nothing more ({len(said)})")
 
 
-def resume(run):
-    said = run.press("space", expect="Display running" if run.announces else None)
-    print("   space, resumed:", said)
+def full_screen(run):
+    said = run.press("F11", expect="Full screen" if run.announces else None)
+    print("   F11:", said)
     if run.announces:
-        check("Display running" in said, "Space again: Orca announces \"Display running\"")
+        check("Full screen" in said, "F11: Orca announces \"Full screen\"")
+    check(wait_for(lambda: run.window().endswith("fullscreen"), WORDS), f"F11: full screen ({run.window()})")
+
+
+def status_bar(run):
+    said = run.orca_key("KP_Enter", "KP_Enter", expect=r"Feed rate")
+    print("   status bar:", said)
+    text = " ".join(said)
+    check(re.search(r"Display running, full screen", text) and re.search(r"Frame \d+", text)
+          and re.search(r"Feed rate (\d+\.\d sets per second|not measured yet)", text),
+          "Orca's status-bar command (Orca+KP_Enter twice): state, frame count and feed rate")
+
+
+def window(run):
+    said = run.press("F11", expect="Window" if run.announces else None)
+    print("   F11 again:", said)
+    if run.announces:
+        check("Window" in said, "F11 again: Orca announces \"Window\"")
+    check(wait_for(lambda: run.window() == "Normal", WORDS), f"F11 again: a window again ({run.window()})")
+
+
+def clear_then_statistics(run):
+    said = run.press("c", "s", expect=r"^Meter 5: ")
+    print("   c s:", said)
+    check(matching(ROW.format(5), said), "C then S at once: Meter 5's row")
+    check(not matching(r"mean 0\.0, minimum 0, maximum 0", said),
+          "never zeros for figures there are none of")
+    said = run.press("Escape", expect=r"^Meter 5 slider")
+    check(matching(r"^Meter 5 slider", said), "Escape: back to Meter 5")
 
 
 def freeze_button(run):
-    # The Freeze button: a toggle whose state Orca speaks.
     run.press("9", expect=r"^Meter 9 slider")
     said = run.press("Tab", expect=r"^Freeze")
     print("   tab to freeze:", said)
-    check(any(s.startswith("Freeze") for s in said) and any("not checked" in s for s in said),
+    check(matching(r"^Freeze", said) and matching("not checked", said),
           "Tab from Meter 9: \"Freeze\", a check box, not checked")
+
+
+def where_am_i_twice(run, name):
+    """KP_Enter twice, Orca's detailed where am I, on the focused button."""
+    said = run.press("KP_Enter", "KP_Enter", expect=rf"{name} (check box|push button|button)", delay=150)
+    print(f"   KP_Enter twice on {name}:", said)
+    return said
+
+
+def kp_enter_freeze(run):
+    said = where_am_i_twice(run, "Freeze")
+    # Keys reach the program in order: once Tab has moved the focus, the
+    # two before it have been handled.
+    said += run.press("Tab", expect=r"^Clear peaks")
+    check(matching(r"^Clear peaks", said) and not run.frozen() and "Display frozen" not in said,
+          "KP_Enter twice on Freeze: Orca reads it, the display stays running")
+
+
+def freeze_by_button(run):
     said = run.press("space", expect=r"checked")
     print("   space on freeze:", said)
     check(any(s == "checked" or s.endswith(" checked") for s in said), "Space on it: checked")
+    said = run.press("space", expect=r"not checked")
+    check(matching("not checked", said) and not run.frozen(), "Space again: not checked, running")
 
 
-def quit_key(run):
-    run.quiet()
-    key("q")
+def clear_button(run):
+    said = run.press("space", expect="Peaks cleared" if run.announces else None)
+    print("   space on clear peaks:", said)
+    if run.announces:
+        check("Peaks cleared" in said, "Space on Clear peaks: Orca announces \"Peaks cleared\"")
+    check(not run.frozen(), "Space on Clear peaks freezes nothing")
+
+
+def statistics_button(run):
+    run.press("Tab", expect=r"^Statistics")
+    said = run.press("space", expect=r"^Meter 0: ")
+    print("   space on statistics:", said)
+    check(matching(ROW.format(0), said), "Space on Statistics: the statistics open on Meter 0's row")
+    said = run.press("Escape", expect=r"^Statistics")
+    check(matching(r"Statistics check box", said), "Escape: back to the Statistics button")
+
+
+def minimise_button(run):
+    run.press("Tab", expect=r"^Minimise")
+    said = run.press("space", expect="Minimised" if run.announces else None)
+    print("   space on minimise:", said)
+    if run.announces:
+        check("Minimised" in said, "Space on Minimise: Orca announces \"Minimised\"")
+    check(wait_for(lambda: run.window() == "Iconic", WORDS), f"and the window is minimised ({run.window()})")
+    t = run.quiet()
+    desktop.restore(run.program.xid)
+    said = run.speech.heard(t, r"^Minimise", timeout=WORDS)
+    print("   window brought back:", said)
+    check(matching(r"^Minimise", said), "brought back, the window has the focus on Minimise again")
+
+
+def kp_enter_exit(run):
+    run.press("Tab", expect=r"^Exit")
+    where_am_i_twice(run, "Exit")
+    said = run.press("shift+Tab", expect=r"^Minimise")
+    check(run.program.running() and matching(r"^Minimise", said),
+          "KP_Enter twice on Exit: Orca reads it, the program runs on")
+    run.press("Tab", expect=r"^Exit")
+
+
+def exit_button(run):
+    run.press("space")
     status = run.program.wait(WORDS)
-    check(status == 0, f"Q quits with status 0 ({status})")
+    check(status == 0, f"Space on Exit quits with status 0 ({status})")
 
 
-STEPS = [alone, orca_starts, start, meter, resting, freeze, frozen_meter, statistics, next_row,
-         close_statistics, tab, resume, freeze_button, quit_key]
+STEPS = [alone, orca_starts, start, meter, where_am_i, resting, flat_review, review_accessible, leave_review,
+         freeze, frozen_meter, statistics, next_row, resume_in_statistics, resting_row, last_row, first_row,
+         close_statistics, tab, full_screen, status_bar, window, clear_then_statistics, freeze_button,
+         freeze_by_button, kp_enter_freeze, clear_button, statistics_button, minimise_button, kp_enter_exit,
+         exit_button]
 # The steps after which the program must still be running.
-RUNNING = STEPS[STEPS.index(start):STEPS.index(quit_key)]
+RUNNING = STEPS[STEPS.index(start):STEPS.index(exit_button)]
 
 
 def main():
