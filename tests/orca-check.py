@@ -167,8 +167,9 @@ def flat_review(run):
     said = run.press("KP_Up", expect=r"slider \d+ percent")
     print("   flat review:", said)
     levels = [int(x) for s in said for x in re.findall(r"slider (\d+) percent", s)]
-    check(len(levels) == 10 and any(levels),
-          f"flat review (KP_Up): the meters' line is ten sliders with their levels ({levels})")
+    # The feed never gives 0: a 0 is a meter read out of date.
+    check(len(levels) == 10 and all(levels),
+          f"flat review (KP_Up): the meters' line is ten sliders with their levels, none 0 ({levels})")
 
 
 def review_accessible(run):
