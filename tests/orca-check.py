@@ -33,7 +33,7 @@ from desktop import check, key, wait_for  # noqa: E402
 WORDS = 30
 # The whole run, so that a run whose every step waits its longest still
 # reports, and keeps its evidence, before ctest's timeout ends it.
-BUDGET = 480
+BUDGET = 600
 # A statistics row, with figures or with none since the clear.
 ROW = r"^Meter {}: (mean \d+\.\d, minimum \d+, maximum \d+, \d+ hundreds?|no sets since the clear)"
 # A meter's description: its lamp, or the highest level since the clear.
