@@ -5,9 +5,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QThread>
+#include <QRegularExpression>
+#include <QTest>
 
-OstrelProcess::OstrelProcess(Scene scene, const QString &source)
+OstrelProcess::OstrelProcess(Scene scene, const QString &source, const QStringList &beside)
     : m_env(QProcessEnvironment::systemEnvironment())
 {
     const QString run = m_dir.filePath(QStringLiteral("run"));
@@ -26,6 +27,9 @@ OstrelProcess::OstrelProcess(Scene scene, const QString &source)
     if (scene == Scene::Fixture) {
         QFile::copy(QStringLiteral(OSTREL_FIXTURES "/") + source,
                     content + QStringLiteral("/Ostrel.qml"));
+        for (const QString &file : beside)
+            QFile::copy(QStringLiteral(OSTREL_FIXTURES "/") + file,
+                        content + QLatin1Char('/') + file);
     } else if (scene == Scene::Folder) {
         const QDir from(source);
         for (const QString &file : from.entryList(QDir::Files))
@@ -33,9 +37,9 @@ OstrelProcess::OstrelProcess(Scene scene, const QString &source)
     }
 }
 
-OstrelProcess OstrelProcess::withFixture(const QString &name)
+OstrelProcess OstrelProcess::withFixture(const QString &name, const QStringList &beside)
 {
-    return OstrelProcess(Scene::Fixture, name);
+    return OstrelProcess(Scene::Fixture, name, beside);
 }
 
 OstrelProcess OstrelProcess::withShippedScene()
@@ -56,6 +60,11 @@ OstrelProcess OstrelProcess::withoutScene()
 OstrelProcess::~OstrelProcess()
 {
     kill();
+    // Tests that end the program themselves, or check only part of its
+    // output, still see a report; the first failure of a test stands alone.
+    const QByteArray reports = sanitizerReports(standardError());
+    if (!reports.isEmpty() && !QTest::currentTestFailed())
+        QTest::qFail(reports.constData(), __FILE__, __LINE__);
 }
 
 void OstrelProcess::setEnv(const QString &name, const QString &value)
@@ -141,4 +150,18 @@ QList<LoggedSet> loggedSets(const QByteArray &standardError)
         sets.append({fields.mid(0, fields.size() - 1), fields.last()});
     }
     return sets;
+}
+
+QByteArray sanitizerReports(const QByteArray &standardError)
+{
+    // The first line of each report, as the runtimes word it.
+    static const QRegularExpression first(
+        QStringLiteral("^(==\\d+==ERROR: (AddressSanitizer|LeakSanitizer)|WARNING: ThreadSanitizer"
+                       "|ThreadSanitizer: |.*: runtime error: )"));
+    const QByteArrayList lines = standardError.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (first.match(QString::fromLocal8Bit(lines.at(i))).hasMatch())
+            return lines.mid(i).join('\n');
+    }
+    return {};
 }
