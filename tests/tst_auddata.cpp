@@ -28,10 +28,16 @@ public:
     {
     }
 
+    // A list of its own: a copy that shared the recording list's storage
+    // would be read here while the sampling thread grows that list.
     QList<Set> sets() const
     {
         QMutexLocker lock(&m_mutex);
-        return m_sets;
+        QList<Set> copy;
+        copy.reserve(m_sets.size());
+        for (const Set &s : m_sets)
+            copy.append(s);
+        return copy;
     }
 
     QList<QStringList> withFrame(const QString &totFrames) const
