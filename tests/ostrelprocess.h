@@ -71,7 +71,10 @@ QByteArray sanitizerReports(const QByteArray &standardError);
 // status 0 after a normal exit; shows standard error otherwise.
 #define VERIFY_CLEAN_EXIT(ostrel) \
     do { \
-        QVERIFY2((ostrel).waitForExit(), "the program did not exit"); \
+        QVERIFY2( \
+            (ostrel).waitForExit(), \
+            ("the program did not exit; its standard error so far:\n" + (ostrel).standardError()) \
+                .constData()); \
         QVERIFY2(sanitizerReports((ostrel).standardError()).isEmpty(), \
                  (ostrel).standardError().constData()); \
         QVERIFY2((ostrel).exitedCleanly(), (ostrel).standardError().constData()); \
