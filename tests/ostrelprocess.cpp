@@ -8,6 +8,10 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 OstrelProcess::OstrelProcess(Scene scene, const QString &source, const QStringList &beside)
     : m_env(QProcessEnvironment::systemEnvironment())
 {
@@ -94,9 +98,34 @@ QString OstrelProcess::binary()
     return QStringLiteral(OSTREL_BINARY);
 }
 
+// Waits in short steps. In a ThreadSanitizer build the toolkit starts the
+// program with fork() and learns of its end from SIGCHLD, and the sanitizer
+// runs a signal handler only when the thread the signal reached next passes
+// through it; a SIGCHLD that reaches a thread waiting inside the toolkit can
+// wait for ever (seen: the program a zombie for 24 s while the test waited).
+// So when the program has ended unseen, the toolkit's handler is run again.
+static bool waitFinished(QProcess &process, int msecs)
+{
+    const QDeadlineTimer deadline(msecs);
+    while (process.state() != QProcess::NotRunning) {
+        if (deadline.hasExpired())
+            return false;
+        if (process.waitForFinished(qBound(1, int(deadline.remainingTime()), 100)))
+            break;
+#if defined(__SANITIZE_THREAD__)
+        siginfo_t info = {};
+        if (process.processId() > 0
+            && waitid(P_PID, id_t(process.processId()), &info, WEXITED | WNOHANG | WNOWAIT) == 0
+            && info.si_pid == process.processId())
+            ::kill(getpid(), SIGCHLD);
+#endif
+    }
+    return true;
+}
+
 bool OstrelProcess::waitForExit(int msecs)
 {
-    const bool done = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(msecs);
+    const bool done = waitFinished(m_process, msecs);
     standardError();
     standardOutput();
     return done;
@@ -117,7 +146,7 @@ void OstrelProcess::kill()
 {
     if (m_process.state() != QProcess::NotRunning) {
         m_process.kill();
-        m_process.waitForFinished();
+        waitFinished(m_process, 30000);
     }
 }
 
