@@ -310,6 +310,8 @@ def main():
     ap.add_argument("--seconds", type=float, default=10, help="length of one run")
     ap.add_argument("--soak-minutes", type=float, default=10)
     ap.add_argument("--smoke", action="store_true", help="a second or two per figure")
+    ap.add_argument("--check", action="store_true",
+                    help="fail unless every figure asked for came out, and as a finite number")
     ap.add_argument("--only", default="compare,feed,tick,scene,idle,frametime,startup,fps,soak",
                     help="comma-separated figures to measure")
     args = ap.parse_args()
@@ -336,6 +338,8 @@ def main():
                    "software": {"QT_QUICK_BACKEND": "software"}}
         sizes = SIZES[:1] if args.smoke else SIZES
         rows, goals = [], []
+        # Where each group of figures starts in rows, for --check.
+        marks = []
         wanted = set(args.only.split(","))
 
         def goal(name, ok, text):
@@ -344,6 +348,7 @@ def main():
         # 1. Program against the alternative: CPU at each size, in every
         #    state for the default configuration, running for the others.
         cpu = {}
+        marks.append(("compare", len(rows)))
         if "compare" in wanted:
             for config, env in configs.items():
                 for size in sizes:
@@ -371,12 +376,13 @@ def main():
                 minimised = cpu["default", size, "minimised"]["ostrel"]
                 ratio = minimised / frozen if frozen else float("nan")
                 rows.append((f"ostrel minimised against frozen, {size_name(size)}", f"{minimised:.2f}",
-                             f"{frozen:.2f}", f"{ratio:.2f}"))
+                             f"{frozen:.2f}", f"{ratio:.2f}" if frozen else "n/a: no CPU time frozen"))
                 if size == SIZES[0]:
                     goal("minimised against frozen", ratio <= 1.25, f"{ratio:.2f}× (goal ≤ 1.25)")
 
         # 2. Feed rate and timing while the shipped scene draws at each size.
         feed = {}
+        marks.append(("feed", len(rows)))
         if "feed" in wanted:
             for config, size in [("default", s) for s in sizes] + [("OpenGL", sizes[-1])]:
                 feed[config, size] = f = feed_figures(args.build, max(args.seconds, 1), configs[config], size)
@@ -392,6 +398,7 @@ def main():
                     goal(f"emission-to-delivery latency p99, {where}", f["latency_p99_ms"] < 2, f"{f['latency_p99_ms']:.3f} ms (goal < 2)")
 
         # 3. One tick's work.
+        marks.append(("tick", len(rows)))
         if "tick" in wanted:
             tick_us, tick_ir = tick_figures(args.build, args.smoke)
             rows.append(("one tick, µs (Google Benchmark median)", f"{tick_us:.2f}", "", ""))
@@ -402,6 +409,7 @@ def main():
         #    static floor, at each size, running at once beside a second copy
         #    of the shipped scene (the A/A pair shows the noise); and its
         #    growth per megapixel.
+        marks.append(("scene", len(rows)))
         if "scene" in wanted:
             scene_sizes = SIZES[:2] if args.smoke else SIZES
             again = Subject("ostrel again", ours.argv, ours.cwd)
@@ -422,6 +430,7 @@ def main():
         # 4a. The idle states and what they are made of, at 720×440: the static
         #     floor, the queued signal delivered into an empty handler, and the
         #     fold of every set, which frozen and minimised both still do.
+        marks.append(("idle", len(rows)))
         if "idle" in wanted:
             frozen = Subject("frozen", ours.argv, ours.cwd)
             minimised = Subject("minimised", ours.argv, ours.cwd)
@@ -438,6 +447,7 @@ def main():
                 rows.append((f"idle cores: {name}", f"{cores:.4f}", "", f"fold {cores - deliver:+.4f}{times}"))
 
         # 4b. The GUI thread's frame time at 3840×2160.
+        marks.append(("frametime", len(rows)))
         if "frametime" in wanted:
             t = [x for _ in range(args.runs) for x in frame_times(ours, {}, args.seconds, SIZES[-1])]
             rows.append(("GUI-thread frame ms at 3840×2160: p50 / p99 / max",
@@ -446,6 +456,7 @@ def main():
 
         # 5. Start-up to the first frame; the default includes the program's
         #    look at the OpenGL renderer.
+        marks.append(("startup", len(rows)))
         if "startup" in wanted:
             for config in ("default", "OpenGL"):
                 env = configs[config]
@@ -455,6 +466,7 @@ def main():
                 goal(f"start-up, {config}", a <= b, f"{a:.0f} ms against {b:.0f} ms")
 
         # 6. Frames rendered per second, beside sets per second.
+        marks.append(("fps", len(rows)))
         if "fps" in wanted:
             for config in ("default", "OpenGL"):
                 fps = frames_per_second(ours, configs[config], args.seconds)
@@ -463,6 +475,7 @@ def main():
                              f"sets/s {rate['rate']:.1f}" if rate else ""))
 
         # Soak: resident memory of the shipped scene over time.
+        marks.append(("soak", len(rows)))
         if "soak" in wanted:
             every = 0.5 if args.smoke else 5
             samples = soak(ours, {}, args.soak_minutes, every)
@@ -479,6 +492,18 @@ def main():
         print("\n".join(table))
         print()
         print("\n".join(goal_table))
+        if args.check:
+            # The figures themselves; a ratio may be n/a, and says why.
+            bad = [row for row in rows if not re.search(r"\d", row[1])
+                   or any(re.search(r"\b(nan|inf)\b", cell, re.I) for cell in row[1:])]
+            ends = [start for _, start in marks[1:]] + [len(rows)]
+            missing = [name for (name, start), end in zip(marks, ends) if name in wanted and end == start]
+            for row in bad:
+                print(f"CHECK: not a finite figure: {row}")
+            for name in missing:
+                print(f"CHECK: no figure for {name}")
+            if bad or missing or not rows:
+                return 1
 
         os.makedirs(out_dir, exist_ok=True)
         plots = []

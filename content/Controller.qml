@@ -59,21 +59,28 @@ QtObject {
 
     // Every action the user can take, once: the keys, the footer's buttons
     // and hints and the key summary said at start are all made from it.
-    // `button`: the footer's label and spoken name; `toggle`: the property
-    // that a toggle button shows checked; `key`: the key as the hints name
-    // it; `hint`: the footer's text for an action without a button;
-    // `summary`: its part of the spoken key summary.
+    // `run`: what it does; `keys`: the keys that run it; `key`: the key as
+    // the hints name it; `button`: the footer's label, `spoken` its name to
+    // a screen reader, `toggle` the property that it shows checked; `hint`:
+    // the footer's text for an action without a button; `summary`: its part
+    // of the spoken key summary. The digits and a click on a meter are the
+    // layout's own, listed for their hints.
     readonly property var actions: [
         { name: "read", hint: "0–9 read a meter", summary: "Tab or the digits 0 to 9 read a meter" },
-        { name: "freeze", keys: [Qt.Key_F, Qt.Key_Space], key: "F", button: "Freeze", spoken: "Freeze",
-          toggle: "frozen", summary: "Space or F freezes" },
-        { name: "clear", keys: [Qt.Key_C], key: "C", button: "Clear", spoken: "Clear peaks" },
-        { name: "stats", keys: [Qt.Key_S], key: "S", button: "Stats", spoken: "Statistics", toggle: "statsShown",
-          summary: "S shows statistics" },
-        { name: "minimise", keys: [Qt.Key_M], key: "M", button: "Minimise", spoken: "Minimise" },
-        { name: "exit", keys: [Qt.Key_Q], key: "Q", button: "Exit", spoken: "Exit", summary: "Q quits" },
-        { name: "fullScreen", keys: [Qt.Key_F11], key: "F11", hint: "F11 full screen" },
-        { name: "back", keys: [Qt.Key_Escape], key: "Esc", hint: "Esc closes statistics, leaves full screen, or quits" },
+        { name: "freeze", run: () => controller.toggleFreeze(), keys: [Qt.Key_F, Qt.Key_Space], key: "F",
+          button: "Freeze", spoken: "Freeze", toggle: "frozen", summary: "Space or F freezes" },
+        { name: "clear", run: () => controller.clearAll(), keys: [Qt.Key_C], key: "C",
+          button: "Clear", spoken: "Clear peaks" },
+        { name: "stats", run: () => controller.toggleStats(), keys: [Qt.Key_S], key: "S",
+          button: "Stats", spoken: "Statistics", toggle: "statsShown", summary: "S shows statistics" },
+        { name: "minimise", run: () => controller.minimise(), keys: [Qt.Key_M], key: "M",
+          button: "Minimise", spoken: "Minimise" },
+        { name: "exit", run: () => controller.view.exitApplication(), keys: [Qt.Key_Q], key: "Q",
+          button: "Exit", spoken: "Exit", summary: "Q quits" },
+        { name: "fullScreen", run: () => controller.toggleFullScreen(), keys: [Qt.Key_F11], key: "F11",
+          hint: "F11 full screen" },
+        { name: "back", run: () => controller.back(), keys: [Qt.Key_Escape], key: "Esc",
+          hint: "Esc closes statistics, leaves full screen, or quits" },
         { name: "clearOne", hint: "click a meter to clear it" }
     ]
     readonly property var buttons: actions.filter(a => a.button !== undefined)
@@ -87,18 +94,6 @@ QtObject {
     // The action that `key` runs, or undefined.
     function actionFor(key: int): var {
         return actions.find(a => a.keys !== undefined && a.keys.indexOf(key) >= 0);
-    }
-
-    function run(name: string) {
-        switch (name) {
-        case "freeze": toggleFreeze(); break;
-        case "clear": clearAll(); break;
-        case "stats": toggleStats(); break;
-        case "minimise": minimise(); break;
-        case "exit": view.exitApplication(); break;
-        case "fullScreen": toggleFullScreen(); break;
-        case "back": back(); break;
-        }
     }
 
     function takeStatistics() {

@@ -33,7 +33,7 @@ Item {
                 shortcut: modelData.key
                 checkable: modelData.toggle !== undefined
                 checked: checkable && footer.controller[modelData.toggle]
-                onClicked: footer.controller.run(modelData.name)
+                onClicked: modelData.run()
             }
         }
     }

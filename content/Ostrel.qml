@@ -140,7 +140,7 @@ Rectangle {
         const action = controller.actionFor(event.key);
         if (!action)
             return false;
-        controller.run(action.name);
+        action.run();
         return true;
     }
 

@@ -5,9 +5,14 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QThread>
+#include <QRegularExpression>
+#include <QTest>
 
-OstrelProcess::OstrelProcess(Scene scene, const QString &source)
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+OstrelProcess::OstrelProcess(Scene scene, const QString &source, const QStringList &beside)
     : m_env(QProcessEnvironment::systemEnvironment())
 {
     const QString run = m_dir.filePath(QStringLiteral("run"));
@@ -26,6 +31,9 @@ OstrelProcess::OstrelProcess(Scene scene, const QString &source)
     if (scene == Scene::Fixture) {
         QFile::copy(QStringLiteral(OSTREL_FIXTURES "/") + source,
                     content + QStringLiteral("/Ostrel.qml"));
+        for (const QString &file : beside)
+            QFile::copy(QStringLiteral(OSTREL_FIXTURES "/") + file,
+                        content + QLatin1Char('/') + file);
     } else if (scene == Scene::Folder) {
         const QDir from(source);
         for (const QString &file : from.entryList(QDir::Files))
@@ -33,9 +41,9 @@ OstrelProcess::OstrelProcess(Scene scene, const QString &source)
     }
 }
 
-OstrelProcess OstrelProcess::withFixture(const QString &name)
+OstrelProcess OstrelProcess::withFixture(const QString &name, const QStringList &beside)
 {
-    return OstrelProcess(Scene::Fixture, name);
+    return OstrelProcess(Scene::Fixture, name, beside);
 }
 
 OstrelProcess OstrelProcess::withShippedScene()
@@ -56,6 +64,11 @@ OstrelProcess OstrelProcess::withoutScene()
 OstrelProcess::~OstrelProcess()
 {
     kill();
+    // Tests that end the program themselves, or check only part of its
+    // output, still see a report; the first failure of a test stands alone.
+    const QByteArray reports = sanitizerReports(standardError());
+    if (!reports.isEmpty() && !QTest::currentTestFailed())
+        QTest::qFail(reports.constData(), __FILE__, __LINE__);
 }
 
 void OstrelProcess::setEnv(const QString &name, const QString &value)
@@ -85,9 +98,34 @@ QString OstrelProcess::binary()
     return QStringLiteral(OSTREL_BINARY);
 }
 
+// Waits in short steps. In a ThreadSanitizer build the toolkit starts the
+// program with fork() and learns of its end from SIGCHLD, and the sanitizer
+// runs a signal handler only when the thread the signal reached next passes
+// through it; a SIGCHLD that reaches a thread waiting inside the toolkit can
+// wait for ever (seen: the program a zombie for 24 s while the test waited).
+// So when the program has ended unseen, the toolkit's handler is run again.
+static bool waitFinished(QProcess &process, int msecs)
+{
+    const QDeadlineTimer deadline(msecs);
+    while (process.state() != QProcess::NotRunning) {
+        if (deadline.hasExpired())
+            return false;
+        if (process.waitForFinished(qBound(1, int(deadline.remainingTime()), 100)))
+            break;
+#if defined(__SANITIZE_THREAD__)
+        siginfo_t info = {};
+        if (process.processId() > 0
+            && waitid(P_PID, id_t(process.processId()), &info, WEXITED | WNOHANG | WNOWAIT) == 0
+            && info.si_pid == process.processId())
+            ::kill(getpid(), SIGCHLD);
+#endif
+    }
+    return true;
+}
+
 bool OstrelProcess::waitForExit(int msecs)
 {
-    const bool done = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(msecs);
+    const bool done = waitFinished(m_process, msecs);
     standardError();
     standardOutput();
     return done;
@@ -108,7 +146,7 @@ void OstrelProcess::kill()
 {
     if (m_process.state() != QProcess::NotRunning) {
         m_process.kill();
-        m_process.waitForFinished();
+        waitFinished(m_process, 30000);
     }
 }
 
@@ -141,4 +179,18 @@ QList<LoggedSet> loggedSets(const QByteArray &standardError)
         sets.append({fields.mid(0, fields.size() - 1), fields.last()});
     }
     return sets;
+}
+
+QByteArray sanitizerReports(const QByteArray &standardError)
+{
+    // The first line of each report, as the runtimes word it.
+    static const QRegularExpression first(
+        QStringLiteral("^(==\\d+==ERROR: (AddressSanitizer|LeakSanitizer)|WARNING: ThreadSanitizer"
+                       "|ThreadSanitizer: |.*: runtime error: )"));
+    const QByteArrayList lines = standardError.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (first.match(QString::fromLocal8Bit(lines.at(i))).hasMatch())
+            return lines.mid(i).join('\n');
+    }
+    return {};
 }

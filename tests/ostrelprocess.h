@@ -11,21 +11,27 @@
 
 // What the program writes once the window is built: the line and the empty
 // line after it.
-inline const QByteArray startLine = "Debug: program starting\n\n";
+inline const QByteArray startLine = OSTREL_START_LINE "\n\n";
+
+// The fixture component that logs each set (see tests/fixtures/SetLogger.qml).
+inline const QString setLogger = QStringLiteral("SetLogger.qml");
 
 // Runs the real ostrel binary from a scratch working directory whose
 // content/ holds the scene under test, or nothing at all.
 class OstrelProcess
 {
 public:
-    // content/Ostrel.qml is a copy of this file in tests/fixtures.
-    static OstrelProcess withFixture(const QString &name);
+    // content/Ostrel.qml is a copy of this file in tests/fixtures, and the
+    // files named in `beside` (such as setLogger) are copied next to it.
+    static OstrelProcess withFixture(const QString &name, const QStringList &beside = {});
     // content/ is a copy of the shipped scene.
     static OstrelProcess withShippedScene();
     // content/ is a copy of this folder, such as an example's.
     static OstrelProcess withContent(const QString &folder);
     // There is no content/ folder.
     static OstrelProcess withoutScene();
+    // Ends the program if it still runs, and fails the test if its standard
+    // error holds a sanitizer's report.
     ~OstrelProcess();
 
     void setEnv(const QString &name, const QString &value);
@@ -47,7 +53,7 @@ public:
 
 private:
     enum class Scene { None, Fixture, Folder };
-    OstrelProcess(Scene scene, const QString &source);
+    OstrelProcess(Scene scene, const QString &source, const QStringList &beside = {});
 
     QTemporaryDir m_dir;
     QProcess m_process;
@@ -56,15 +62,26 @@ private:
     QByteArray m_out;
 };
 
-// Waits for the process to end, then wants exit status 0 after a normal
-// exit; shows standard error otherwise.
+// The reports of AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer
+// and ThreadSanitizer in a program's standard error, each from its first line
+// on; empty if there is none.
+QByteArray sanitizerReports(const QByteArray &standardError);
+
+// Waits for the process to end, then wants no sanitizer report and exit
+// status 0 after a normal exit; shows standard error otherwise.
 #define VERIFY_CLEAN_EXIT(ostrel) \
     do { \
-        QVERIFY2((ostrel).waitForExit(), "the program did not exit"); \
+        QVERIFY2( \
+            (ostrel).waitForExit(), \
+            ("the program did not exit; its standard error so far:\n" + (ostrel).standardError()) \
+                .constData()); \
+        QVERIFY2(sanitizerReports((ostrel).standardError()).isEmpty(), \
+                 (ostrel).standardError().constData()); \
         QVERIFY2((ostrel).exitedCleanly(), (ostrel).standardError().constData()); \
     } while (false)
 
-// One set that a fixture scene logs as "set Mtr0 ... Mtr9 totFrames".
+// One set that a fixture scene logs through SetLogger.qml as
+// "set Mtr0 ... Mtr9 totFrames".
 struct LoggedSet
 {
     QStringList levels;

@@ -17,9 +17,19 @@ case "$(basename "$deb")" in
 esac
 
 rc=0
-lintian --fail-on error "$deb" >"$scratch/lintian" 2>&1 || rc=$?
+lintian --fail-on error,warning "$deb" >"$scratch/lintian" 2>&1 || rc=$?
 grep -v 'running with root privileges' "$scratch/lintian" || true
-[ "$rc" -eq 0 ] || { echo "lintian reports errors"; exit 1; }
+[ "$rc" -eq 0 ] || { echo "lintian reports errors or warnings"; exit 1; }
+echo "lintian $(dpkg-query -W -f='${Version}' lintian): no error, no warning"
+
+# The build ran the display-free tests (dh_auto_test), and none of them
+# went into the package.
+log="$(dirname "$deb")/build.log"
+grep -q '100% tests passed' "$log" || { echo "the package build ran no tests:"; tail -n 20 "$log"; exit 1; }
+sed -n 's/^\(100% tests passed.*\)/package build: \1/p' "$log"
+if dpkg-deb -c "$deb" | grep -E 'tst_|leak-probe|fixtures|/tests/'; then
+    echo "test files in the package (above)"; exit 1
+fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 recommends=$(dpkg-deb -f "$deb" Recommends)

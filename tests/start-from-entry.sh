@@ -2,12 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Ostrel developers
 # SPDX-License-Identifier: MIT
 # Starts the program as its desktop entry does: validates the entry, wants
-# the Path= and Exec= given, and runs Exec= in Path= offscreen for 3 s. The
-# scene must load with no warning and the program must run until stopped.
+# the Path= and Exec= given, and runs Exec= in Path= offscreen. The scene must
+# load with no warning, the start line must come, and the program must run
+# on until stopped.
 # ROOT, if given, is where a package was unpacked; the entry's paths are
 # taken as inside it.
-#   start-from-entry.sh ENTRY PATH EXEC [ROOT]
+#   OSTREL_START_LINE=... start-from-entry.sh ENTRY PATH EXEC [ROOT]
 set -eu
+here=$(cd "$(dirname "$0")" && pwd)
 entry=$1
 want_dir=$2
 want_bin=$3
@@ -20,11 +22,31 @@ bin=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$entry")
 [ "$bin" = "$want_bin" ] || { echo "Exec= is $bin, not $want_bin"; exit 1; }
 test -f "$root$dir/content/Ostrel.qml"
 
+start_line=${OSTREL_START_LINE:?the start line, as CTest sets it}
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-printf 'Debug: program starting\n\n' >"$scratch/expected"
+pid=""
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+printf '%s\n\n' "$start_line" >"$scratch/expected"
 cd "$root$dir"
-rc=0
-QT_QPA_PLATFORM=offscreen timeout 3 "$root$bin" 2>"$scratch/stderr" || rc=$?
+QT_QPA_PLATFORM=offscreen "$root$bin" 2>"$scratch/stderr" &
+pid=$!
+i=0
+while ! grep -qxF "$start_line" "$scratch/stderr" && kill -0 "$pid" 2>/dev/null && [ $i -lt 1200 ]; do
+    sleep 0.05
+    i=$((i + 1))
+done
+# Running on has no event to wait for: two seconds more without an exit stand for it.
+sleep 2
+if ! kill -0 "$pid" 2>/dev/null; then
+    rc=0
+    wait "$pid" || rc=$?
+    pid=""
+    echo "exited early with $rc:"
+    cat "$scratch/stderr"
+    exit 1
+fi
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=""
+"$here/sanitizer-reports.sh" "$scratch/stderr"
 cmp -s "$scratch/expected" "$scratch/stderr" || { echo "unexpected output:"; cat "$scratch/stderr"; exit 1; }
-[ "$rc" -eq 124 ] || { echo "exited early with $rc"; exit 1; }

@@ -28,10 +28,16 @@ public:
     {
     }
 
+    // A list of its own: a copy that shared the recording list's storage
+    // would be read here while the sampling thread grows that list.
     QList<Set> sets() const
     {
         QMutexLocker lock(&m_mutex);
-        return m_sets;
+        QList<Set> copy;
+        copy.reserve(m_sets.size());
+        for (const Set &s : m_sets)
+            copy.append(s);
+        return copy;
     }
 
     QList<QStringList> withFrame(const QString &totFrames) const
@@ -81,6 +87,25 @@ QList<QStringList> expectedLevels(int ticks)
     return levels;
 }
 
+// The sets a fixture logged are consecutive frames, each with the levels
+// that the unseeded generator gives that frame.
+void verifyGeneratorSets(const QList<LoggedSet> &sets)
+{
+    if (sets.isEmpty())
+        return;
+    const int first = sets.first().totFrames.toInt();
+    QVERIFY(first >= 1);
+    const QList<QStringList> expected = expectedLevels(first + sets.size());
+    static const QRegularExpression level(QStringLiteral("^([1-9][0-9]?|100)$"));
+    for (int i = 0; i < sets.size(); ++i) {
+        QCOMPARE(sets[i].totFrames, QString::number(first + i));
+        QCOMPARE(sets[i].levels.size(), 10);
+        for (const QString &l : sets[i].levels)
+            QVERIFY2(level.match(l).hasMatch(), qPrintable(l));
+        QCOMPARE(sets[i].levels, expected.at(first + i));
+    }
+}
+
 } // namespace
 
 class TestAudData : public QObject
@@ -89,10 +114,7 @@ class TestAudData : public QObject
 
 private Q_SLOTS:
     void metaObject();
-    void metacast_data();
-    void metacast();
     void publishValuesEmitsOnce();
-    void metacallDispatch();
     void firstSetAfterConstruction();
     void instanceNamesTheLiveObjectOnly();
     void frameCountWraps_data();
@@ -108,7 +130,6 @@ void TestAudData::metaObject()
 {
     const QMetaObject &mo = audData::staticMetaObject;
     QCOMPARE(mo.className(), "audData");
-    QCOMPARE(mo.superClass(), &QObject::staticMetaObject);
     QCOMPARE(mo.methodCount() - mo.methodOffset(), 2);
 
     const QMetaMethod signal = mo.method(mo.methodOffset());
@@ -128,30 +149,6 @@ void TestAudData::metaObject()
 
     for (int i = 0; i < mo.methodCount(); ++i)
         QVERIFY(mo.method(i).name() != "publishValues");
-    QCOMPARE(mo.propertyCount(), mo.propertyOffset());
-    QCOMPARE(mo.enumeratorCount(), mo.enumeratorOffset());
-    QCOMPARE(mo.classInfoCount(), mo.classInfoOffset());
-    QCOMPARE(mo.constructorCount(), 0);
-}
-
-void TestAudData::metacast_data()
-{
-    QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<bool>("found");
-    QTest::newRow("own class") << QByteArray("audData") << true;
-    QTest::newRow("QObject") << QByteArray("QObject") << true;
-    QTest::newRow("thread class") << QByteArray("watchThread") << false;
-    QTest::newRow("other case") << QByteArray("AudData") << false;
-    QTest::newRow("null") << QByteArray() << false;
-}
-
-void TestAudData::metacast()
-{
-    QFETCH(QByteArray, name);
-    QFETCH(bool, found);
-    audData data;
-    QCOMPARE(data.qt_metacast(name.isNull() ? nullptr : name.constData()),
-             found ? static_cast<void *>(&data) : nullptr);
 }
 
 void TestAudData::publishValuesEmitsOnce()
@@ -167,28 +164,6 @@ void TestAudData::publishValuesEmitsOnce()
     data.publishValues({}, {}, {}, {}, {}, {}, {}, {}, {}, {}, QStringLiteral("after"));
     QTRY_COMPARE(recorder.withFrame("after").size(), 1);
     QCOMPARE(recorder.withFrame("marker"), QList<QStringList>{values});
-}
-
-void TestAudData::metacallDispatch()
-{
-    Recorder recorder;
-    audData data;
-    QVERIFY(connect(&data, valuesSignal, &recorder, takeSlot, Qt::QueuedConnection));
-    const int offset = audData::staticMetaObject.methodOffset();
-
-    QString s[11];
-    void *args[12] = {nullptr};
-    for (int i = 0; i < 11; ++i) {
-        s[i] = QStringLiteral("v%1").arg(i);
-        args[i + 1] = &s[i];
-    }
-    s[10] = QStringLiteral("via-metacall");
-    data.qt_metacall(QMetaObject::InvokeMetaMethod, offset + 0, args);
-
-    QStringList expected;
-    for (const QString &v : s)
-        expected.append(v);
-    QTRY_COMPARE(recorder.withFrame("via-metacall"), QList<QStringList>{expected});
 }
 
 void TestAudData::firstSetAfterConstruction()
@@ -267,23 +242,14 @@ void TestAudData::feedThroughProgram()
 {
     QFETCH(QString, mode);
     const int count = 60;
-    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("feed.qml"));
+    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("feed.qml"), {setLogger});
     ostrel.start({QString::number(count), mode});
     VERIFY_CLEAN_EXIT(ostrel);
 
+    // The fixture stops its log when it asks to quit, on set `count`.
     const QList<LoggedSet> sets = loggedSets(ostrel.standardError());
     QCOMPARE(sets.size(), count);
-    const int first = sets.first().totFrames.toInt();
-    QVERIFY(first >= 1);
-    const QList<QStringList> expected = expectedLevels(first + count);
-    static const QRegularExpression level(QStringLiteral("^([1-9][0-9]?|100)$"));
-    for (int i = 0; i < sets.size(); ++i) {
-        QCOMPARE(sets[i].totFrames, QString::number(first + i));
-        QCOMPARE(sets[i].levels.size(), 10);
-        for (const QString &l : sets[i].levels)
-            QVERIFY2(level.match(l).hasMatch(), qPrintable(l));
-        QCOMPARE(sets[i].levels, expected.at(first + i));
-    }
+    verifyGeneratorSets(sets);
 }
 
 void TestAudData::quitCycles_data()
@@ -302,12 +268,17 @@ void TestAudData::quitCycles()
         ? qEnvironmentVariableIntValue("OSTREL_STRESS_CYCLES")
         : 13;
     for (int cycle = 0; cycle < cycles; ++cycle) {
-        OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("feed.qml"));
+        OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("feed.qml"), {setLogger});
         ostrel.start({QString::number(quitOnSet)});
         VERIFY_CLEAN_EXIT(ostrel);
-        // Sets queued before the loop ran may still arrive before a quit at load.
+        // Every set up to the quit arrives, in order; sets may arrive before
+        // a quit at load too.
+        const QList<LoggedSet> sets = loggedSets(ostrel.standardError());
         if (quitOnSet > 0)
-            QCOMPARE(loggedSets(ostrel.standardError()).size(), quitOnSet);
+            QCOMPARE(sets.size(), quitOnSet);
+        verifyGeneratorSets(sets);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 

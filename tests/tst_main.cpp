@@ -97,6 +97,8 @@ void TestMain::missingSceneKeepsRunning()
     OstrelProcess ostrel = OstrelProcess::withoutScene();
     ostrel.start();
     QVERIFY(ostrel.waitForError(startLine));
+    // That it goes on running has no event to wait for: a second without an
+    // exit stands for it.
     QVERIFY2(!ostrel.process().waitForFinished(1000), "it keeps running");
 
     const QByteArray err = ostrel.standardError();

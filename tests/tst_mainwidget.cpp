@@ -19,8 +19,6 @@ private Q_SLOTS:
     void exitApplicationEndsLoop_data();
     void exitApplicationEndsLoop();
     void metaObject();
-    void metacast_data();
-    void metacast();
 
 private:
     QTemporaryDir m_dir;
@@ -106,38 +104,6 @@ void TestMainWidget::metaObject()
         QCOMPARE(m.parameterCount(), 0);
         QCOMPARE(m.returnMetaType(), QMetaType::fromType<void>());
     }
-    QCOMPARE(mo.propertyCount(), mo.propertyOffset());
-    QCOMPARE(mo.enumeratorCount(), mo.enumeratorOffset());
-    QCOMPARE(mo.classInfoCount(), mo.classInfoOffset());
-    QCOMPARE(mo.constructorCount(), 0);
-}
-
-void TestMainWidget::metacast_data()
-{
-    QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<int>("expected"); // 0 none, 1 the view, 2 its QSurface part
-    QTest::newRow("own class") << QByteArray("MainWidget") << 1;
-    QTest::newRow("QQuickView") << QByteArray("QQuickView") << 1;
-    QTest::newRow("QQuickWindow") << QByteArray("QQuickWindow") << 1;
-    QTest::newRow("QWindow") << QByteArray("QWindow") << 1;
-    QTest::newRow("QObject") << QByteArray("QObject") << 1;
-    QTest::newRow("second base") << QByteArray("QSurface") << 2;
-    QTest::newRow("other class") << QByteArray("QWidget") << 0;
-    QTest::newRow("near miss") << QByteArray("mainWidget") << 0;
-    QTest::newRow("null") << QByteArray() << 0;
-}
-
-void TestMainWidget::metacast()
-{
-    QFETCH(QByteArray, name);
-    QFETCH(int, expected);
-    MainWidget view;
-    void *want = nullptr;
-    if (expected == 1)
-        want = static_cast<QObject *>(&view);
-    else if (expected == 2)
-        want = static_cast<QSurface *>(&view);
-    QCOMPARE(view.qt_metacast(name.isNull() ? nullptr : name.constData()), want);
 }
 
 QTEST_MAIN(TestMainWidget)

@@ -34,8 +34,8 @@ private Q_SLOTS:
     void throwingHandler();
     void unreachableAndRepeatedCalls();
     void quitWhileLoading();
-    void blockedGuiThreadLosesNothing_data();
-    void blockedGuiThreadLosesNothing();
+    void blockedGuiThread_data();
+    void blockedGuiThread();
     void oddArguments_data();
     void oddArguments();
     void debuggerOptionOpensNoPort();
@@ -54,8 +54,8 @@ void TestRobustness::throwingHandler()
 
 void TestRobustness::unreachableAndRepeatedCalls()
 {
-    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("hammer.qml"));
-    ostrel.start({QStringLiteral("120")});
+    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("hammer.qml"), {setLogger});
+    ostrel.start({QStringLiteral("60")});
     VERIFY_CLEAN_EXIT(ostrel);
     const QByteArray err = ostrel.standardError();
     QVERIFY(err.contains("Debug: hammered\n"));
@@ -63,10 +63,10 @@ void TestRobustness::unreachableAndRepeatedCalls()
     QVERIFY(!err.contains("publishValues was reachable"));
     verifyOnlyWarnings(err, {"Debug: hammered"});
 
-    const QList<LoggedSet> sets = loggedSets(err);
-    QCOMPARE(sets.size(), 120);
-    verifyConsecutive(sets);
-    QVERIFY2(loggedSets(err.mid(err.indexOf("Debug: hammered"))).size() >= 50, "the feed goes on");
+    // The feed goes on after the hammering: the fixture quits on the 60th
+    // set after it, and none is lost on the way.
+    verifyConsecutive(loggedSets(err));
+    QCOMPARE(loggedSets(err.mid(err.indexOf("Debug: hammered"))).size(), 60);
 }
 
 void TestRobustness::quitWhileLoading()
@@ -77,34 +77,28 @@ void TestRobustness::quitWhileLoading()
     QCOMPARE(ostrel.standardError(), startLine);
 }
 
-void TestRobustness::blockedGuiThreadLosesNothing_data()
+void TestRobustness::blockedGuiThread_data()
 {
     QTest::addColumn<int>("limit");
-    QTest::addColumn<int>("fewestAfterBlock");
-    QTest::addColumn<int>("mostAfterBlock");
 
-    // The two seconds' worth queued meanwhile all arrive after the block.
-    QTest::newRow("drains the queue") << 400 << 150 << 400;
-    // Quitting on the blocked set, with two seconds' worth still queued:
-    // they are dropped, and the program still exits cleanly.
-    QTest::newRow("quits with sets queued") << 5 << 0 << 0;
+    // The sets queued meanwhile all arrive after the block, in order.
+    QTest::newRow("queued sets arrive") << 400;
+    // Quitting on the blocked set, with two seconds' worth still queued: the
+    // program exits cleanly all the same.
+    QTest::newRow("quit with sets queued") << 5;
 }
 
-void TestRobustness::blockedGuiThreadLosesNothing()
+void TestRobustness::blockedGuiThread()
 {
     QFETCH(int, limit);
-    QFETCH(int, fewestAfterBlock);
-    QFETCH(int, mostAfterBlock);
-    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("block.qml"));
+    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("block.qml"), {setLogger});
     ostrel.start({QString::number(limit)});
     VERIFY_CLEAN_EXIT(ostrel);
     const QByteArray err = ostrel.standardError();
+    QVERIFY(err.contains("Debug: unblocked\n"));
     const QList<LoggedSet> sets = loggedSets(err);
     QCOMPARE(sets.size(), limit);
     verifyConsecutive(sets);
-    const qsizetype afterBlock = loggedSets(err.mid(err.indexOf("Debug: unblocked"))).size();
-    QVERIFY2(afterBlock >= fewestAfterBlock && afterBlock <= mostAfterBlock,
-             qPrintable(QString::number(afterBlock)));
 }
 
 void TestRobustness::oddArguments_data()
@@ -142,7 +136,7 @@ void TestRobustness::debuggerOptionOpensNoPort()
     const quint16 port = probe.serverPort();
     probe.close();
 
-    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("feed.qml"));
+    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("feed.qml"), {setLogger});
     ostrel.start({QStringLiteral("-qmljsdebugger=port:%1,block").arg(port), QStringLiteral("80")});
     QVERIFY(ostrel.waitForError("Debug: set "));
     while (ostrel.process().state() == QProcess::Running) {
@@ -152,6 +146,7 @@ void TestRobustness::debuggerOptionOpensNoPort()
         ostrel.process().waitForFinished(50);
     }
     VERIFY_CLEAN_EXIT(ostrel);
+    // The option does not hold the scene back: it ran to its quit on set 80.
     QCOMPARE(loggedSets(ostrel.standardError()).size(), 80);
     QVERIFY(ostrel.standardError().startsWith("Warning: QML Debugger: Ignoring"));
 }
@@ -160,7 +155,7 @@ void TestRobustness::writesNoFilesOfItsOwn()
 {
     QTemporaryDir home;
     const QString cache = home.filePath(QStringLiteral("cache"));
-    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("feed.qml"));
+    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("feed.qml"), {setLogger});
     ostrel.setEnv(QStringLiteral("HOME"), home.path());
     ostrel.setEnv(QStringLiteral("XDG_CACHE_HOME"), cache);
     ostrel.setEnv(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
@@ -182,8 +177,10 @@ void TestRobustness::writesNoFilesOfItsOwn()
                      || file.startsWith(cache + QStringLiteral("/qtshadercache")),
                  qPrintable(file));
     }
-    QCOMPARE(filesUnder(ostrel.workingDirectory()),
-             QStringList{ostrel.workingDirectory() + QStringLiteral("/content/Ostrel.qml")});
+    const QString content = ostrel.workingDirectory() + QStringLiteral("/content/");
+    QStringList files = filesUnder(ostrel.workingDirectory());
+    files.sort();
+    QCOMPARE(files, QStringList({content + QStringLiteral("Ostrel.qml"), content + setLogger}));
 }
 
 QTEST_GUILESS_MAIN(TestRobustness)

@@ -44,6 +44,7 @@ public:
         stopSampling();
         m_stop = false;
         m_sent = 0;
+        m_done = false;
         m_sampler.reset(QThread::create([this] {
             for (int frame = 1; !m_stop; ++frame) {
                 QThread::msleep(10);
@@ -52,6 +53,7 @@ public:
                                    level, QString::number(frame));
                 ++m_sent;
             }
+            m_done.store(true, std::memory_order_release);
         }));
         m_sampler->start();
     }
@@ -62,6 +64,10 @@ public:
             return;
         m_stop = true;
         m_sampler->wait();
+        // The wait is inside the toolkit, where ThreadSanitizer cannot see
+        // it; this is the same order, told in a way it can.
+        while (!m_done.load(std::memory_order_acquire))
+            QThread::yieldCurrentThread();
         m_sampler.reset();
     }
 
@@ -82,6 +88,7 @@ private:
     int m_freezeCalls = 0;
     std::atomic<bool> m_stop = false;
     std::atomic<int> m_sent = 0;
+    std::atomic<bool> m_done = false;
     std::unique_ptr<QThread> m_sampler;
 };
 
