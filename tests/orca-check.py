@@ -14,7 +14,9 @@ run of this test, goes on unharmed beside it.
 The steps run in order, each judged on its own: a step first lets Orca
 finish what the one before it caused, so that late words count against
 the step that caused them, then presses its keys and waits for its words
-with deadlines made for a loaded machine. A new step is a function added
+with deadlines made for a loaded machine. Where no word tells what a key
+did (Qt 6.4 announces nothing), the Freeze box's state is read over AT-SPI
+and the window's from the window manager. A new step is a function added
 to STEPS."""
 import os
 import re
