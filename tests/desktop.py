@@ -276,6 +276,9 @@ TOOLKIT_BRIDGE_MESSAGES = [
     (r'^Warning: QSpiApplication::keyEventError +"org\.freedesktop\.DBus\.Error\.NoReply"',
      "Qt 6.4 to 6.8 hand every key to the screen reader and give up on its answer after 100 ms, "
      "then deliver the key themselves; a loaded machine or a key at quit makes it late"),
+    (r'^Warning: QSpiApplication::notifyKeyboardListenerCallback with no queued key called',
+     "Qt 6.4's bridge, after such a give-up, has delivered every queued key and then gets the screen "
+     "reader's late answer for one of them"),
 ]
 _BRIDGE = [re.compile(pattern) for pattern, _ in TOOLKIT_BRIDGE_MESSAGES]
 
