@@ -69,6 +69,13 @@ class Run:
         self.speech.settle(time.time(), quiet=1.0, timeout=WORDS)
         return time.time()
 
+    def silent_for(self, seconds, since=None):
+        """What Orca said over `seconds` from `since` (else from quiet):
+        where silence is the result, a span of time is the test."""
+        t = self.quiet() if since is None else since
+        time.sleep(seconds)
+        return self.speech.since(t)
+
     def press(self, *keys, expect=None, quiet=1.2, **how):
         """Presses the keys once Orca is quiet; what Orca said after them,
         once it said something matching `expect` (if given) and paused."""
@@ -186,12 +193,18 @@ def leave_review(run):
     check(matching(r"Leaving flat review", said), "KP_Subtract leaves flat review")
 
 
-def freeze(run):
-    said = run.press("space", expect="Display frozen" if run.announces else None)
-    print("   space:", said)
+def space_toggles(run, words, where=""):
+    """Space with no button focused: the freeze toggles, said (Qt 6.8 on)
+    in a few words and no more."""
+    said = run.press("space", expect=words if run.announces else None)
+    print(f"   space{where}:", said)
     if run.announces:
-        check("Display frozen" in said, "Space: Orca announces \"Display frozen\"")
-    check(len(said) <= 3, f"Space: no flood ({len(said)})")
+        check(words in said, f"Space{where}: Orca announces \"{words}\"")
+    check(len(said) <= 3, f"Space{where}: no flood ({len(said)})")
+
+
+def freeze(run):
+    space_toggles(run, "Display frozen")
 
 
 def frozen_meter(run):
@@ -199,10 +212,8 @@ def frozen_meter(run):
     print("   4, frozen:", said)
     check(matching(r"^Meter 4 slider", said) and matching(DESCRIPTION, said),
           "4 while frozen: Meter 4 is read, with its lamp")
-    t = time.time()
-    # Silence is the result: a span longer than a meter's 2 s refresh.
-    time.sleep(3)
-    later = run.speech.since(t)
+    # Longer than a meter's 2 s refresh.
+    later = run.silent_for(3, since=time.time())
     check(not later, f"frozen, the meter says nothing more ({later})")
 
 
@@ -223,19 +234,12 @@ def next_row(run):
 
 
 def resume_in_statistics(run):
-    said = run.press("space", expect="Display running" if run.announces else None)
-    print("   space in the statistics:", said)
-    if run.announces:
-        check("Display running" in said, "Space on a row: Orca announces \"Display running\"")
-    check(len(said) <= 3, f"Space on a row: no flood ({len(said)})")
+    space_toggles(run, "Display running", " on a row")
 
 
 def resting_row(run):
-    t = run.quiet()
-    # Silence is the result: three of a meter's refreshes, twenty-four of
-    # the statistics'.
-    time.sleep(6)
-    said = run.speech.since(t)
+    # Three of a meter's refreshes, twenty-four of the statistics'.
+    said = run.silent_for(6)
     check(not said, f"resting 6 s on a row while the display runs, Orca says nothing ({said})")
 
 
