@@ -9,6 +9,7 @@ own that leaves every other Orca alone.
 
 As a command:
     desktop.py window PID       prints the X window of a process, once shown
+    desktop.py key NAME...      types the keys as the tests do (see key)
     desktop.py orca ARGS...     runs Orca as the tests do (see Orca below)
 """
 import datetime
@@ -618,6 +619,8 @@ def _run_orca(args):
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "window":
         print(window_of(int(sys.argv[2])))
+    elif len(sys.argv) >= 3 and sys.argv[1] == "key":
+        key(*sys.argv[2:])
     elif len(sys.argv) >= 2 and sys.argv[1] == "orca":
         _run_orca(sys.argv[2:])
     else:

@@ -16,6 +16,13 @@ static QByteArray tool(const QString &program, const QStringList &arguments)
     return p.readAllStandardOutput().trimmed();
 }
 
+// Types keys as a user does, with no modifier that the keymap's choice of
+// key would add (newer keymaps reach F11 through Alt if asked by keysym).
+static void press(const QString &keys)
+{
+    tool(QStringLiteral("/usr/bin/python3"), {QStringLiteral(OSTREL_DESKTOP_PY), "key", keys});
+}
+
 // The id of the visible top-level window of a process, once it is mapped.
 // Generous: under a sanitizer and a loaded machine mapping can take seconds.
 static QString windowOf(qint64 pid)
@@ -170,12 +177,12 @@ void TestWindow::shippedSceneMovesUntilFrozen()
     QVERIFY2(isLive(window), "the meters move while running");
 
     tool(QStringLiteral("xdotool"), {"windowactivate", "--sync", window});
-    tool(QStringLiteral("xdotool"), {"key", "space"});
+    press(QStringLiteral("space"));
     QVERIFY2(settles(window), "nothing moves while frozen");
-    tool(QStringLiteral("xdotool"), {"key", "space"});
+    press(QStringLiteral("space"));
     QVERIFY2(isLive(window), "and all moves again on resume");
 
-    tool(QStringLiteral("xdotool"), {"key", "Escape"});
+    press(QStringLiteral("Escape"));
     VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(ostrel.standardError(), startLine);
 }
@@ -276,22 +283,22 @@ void TestWindow::titleAndFullScreen()
     QTRY_COMPARE(tool(QStringLiteral("xdotool"), {"getwindowname", window}), QByteArray("Ostrel"));
 
     tool(QStringLiteral("xdotool"), {"windowactivate", "--sync", window});
-    tool(QStringLiteral("xdotool"), {"key", "F11"});
+    press(QStringLiteral("F11"));
     QTRY_VERIFY(fullScreen(window));
     const QList<QByteArray> screen =
         tool(QStringLiteral("xdotool"), {"getdisplaygeometry"}).split(' ');
     QCOMPARE(screen.size(), 2);
     QTRY_COMPARE(sizeOf(window), QSize(screen[0].toInt(), screen[1].toInt()));
 
-    tool(QStringLiteral("xdotool"), {"key", "F11"});
+    press(QStringLiteral("F11"));
     QTRY_VERIFY(!fullScreen(window));
-    tool(QStringLiteral("xdotool"), {"key", "F11"});
+    press(QStringLiteral("F11"));
     QTRY_VERIFY(fullScreen(window));
     // Escape leaves full screen first, and only then quits.
-    tool(QStringLiteral("xdotool"), {"key", "Escape"});
+    press(QStringLiteral("Escape"));
     QTRY_VERIFY(!fullScreen(window));
     QCOMPARE(ostrel.process().state(), QProcess::Running);
-    tool(QStringLiteral("xdotool"), {"key", "Escape"});
+    press(QStringLiteral("Escape"));
     VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(ostrel.standardError(), startLine);
 }
