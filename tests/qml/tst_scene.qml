@@ -21,6 +21,11 @@ Item {
     }
 
     SignalSpy {
+        id: otherSpy
+        signalName: "levelTold"
+    }
+
+    SignalSpy {
         id: descriptionSpy
         signalName: "accessibleTextChanged"
     }
@@ -466,8 +471,8 @@ Item {
             keyClick(Qt.Key_3);
             valueSpy.target = meter(3);
             valueSpy.clear();
-            const other = Qt.createQmlObject('import QtTest; SignalSpy { signalName: "levelTold" }', testCase);
-            other.target = meter(4);
+            otherSpy.target = meter(4);
+            otherSpy.clear();
             for (let k = 0; k < 50; ++k)
                 sendAt(1010 + 10 * k, levels(k + 20), String(k + 2));
             compare(valueSpy.count, 0, "not with the sets");
@@ -475,8 +480,7 @@ Item {
             compare(valueSpy.count, 1, "a refresh tells of the new level");
             meter(3).refreshReading();
             compare(valueSpy.count, 1, "and not again while it holds");
-            compare(other.count, 0, "an unfocused meter never tells");
-            other.destroy();
+            compare(otherSpy.count, 0, "an unfocused meter never tells");
         }
 
         // The focused meter's reading holds between refreshes, so that it is
