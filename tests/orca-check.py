@@ -200,7 +200,9 @@ def space_toggles(run, words, where=""):
     print(f"   space{where}:", said)
     if run.announces:
         check(words in said, f"Space{where}: Orca announces \"{words}\"")
-    check(len(said) <= 3, f"Space{where}: no flood ({len(said)})")
+    # The focused meter's own reading may come on either side of them.
+    words = [w for w in said if not re.match(LEVEL, w)]
+    check(len(words) <= 3, f"Space{where}: no flood ({words})")
 
 
 def freeze(run):
@@ -349,7 +351,9 @@ def statistics_button(run):
     said = run.press("space", expect=r"^Meter 0: ")
     print("   space on statistics:", said)
     check(matching(ROW.format(0), said), "Space on Statistics: the statistics open on Meter 0's row")
-    said = run.press("Escape", expect=r"^Statistics")
+    # The opening's announcement may come late; the focus's words are the ones.
+    said = run.press("Escape", expect=r"Statistics check box")
+    print("   escape:", said)
     check(matching(r"Statistics check box", said), "Escape: back to the Statistics button")
 
 
