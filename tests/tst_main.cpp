@@ -121,7 +121,7 @@ void TestMain::fatalMessageAborts()
     QCOMPARE(ostrel.process().exitStatus(), QProcess::CrashExit);
     const QByteArray err = ostrel.standardError();
     QVERIFY2(err.contains("\nFatal: "), err.constData());
-    QVERIFY(!err.contains("program starting"));
+    QVERIFY(!err.contains(OSTREL_START_LINE));
     QVERIFY(!err.contains("scene loaded"));
 }
 

@@ -61,7 +61,7 @@ static QImage screenshot(const QString &window)
 static QString startWindowed(OstrelProcess &ostrel)
 {
     ostrel.start();
-    if (!ostrel.waitForError("program starting"))
+    if (!ostrel.waitForError(startLine))
         return {};
     return windowOf(ostrel.process().processId());
 }
@@ -157,7 +157,7 @@ void TestWindow::shippedSceneOpensAtItsSize()
     QFETCH(QSize, size);
     OstrelProcess ostrel = OstrelProcess::withShippedScene();
     ostrel.start(arguments);
-    QVERIFY2(ostrel.waitForError("program starting"), ostrel.standardError().constData());
+    QVERIFY2(ostrel.waitForError(startLine), ostrel.standardError().constData());
     const QString window = windowOf(ostrel.process().processId());
     QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
     QTRY_COMPARE(sizeOf(window), size);
@@ -207,8 +207,7 @@ void TestWindow::brokenSceneStillCloses()
     ostrel.start();
     QVERIFY(ostrel.waitForError(startLine));
     const QByteArray err = ostrel.standardError();
-    QVERIFY2(err.startsWith("Warning: ")
-                 && err.indexOf(warning) < err.indexOf("Debug: program starting"),
+    QVERIFY2(err.startsWith("Warning: ") && err.indexOf(warning) < err.indexOf(startLine),
              err.constData());
 
     const QString window = windowOf(ostrel.process().processId());
