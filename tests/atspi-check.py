@@ -229,16 +229,18 @@ def main():
         frames = [s for s in seen if "name" in s[0] and (s[1] or "").startswith("Frame ")]
         check(len(frames) <= 11, f"the frame count's name changes about once a second ({len(frames)})")
 
-        # A clear: the focused meter's description at once gives the level
-        # it holds, and the lamp again once it lights.
+        # A clear: the focused meter's description gives the highest level
+        # since, no lower than the level it holds (the same at first, until
+        # the next refresh, which may come at any time after), and the lamp
+        # again once it lights.
         def reading():
             level = value(meters[3])
             highest = DESCRIPTION.match(meters[3].description).group(2)
             return (int(highest), level) if highest and value(meters[3]) == level else None
         key("c")
         cleared = wait_for(reading, CHANGE)
-        check(cleared is not None and cleared[0] == cleared[1],
-              f"C: the focused meter's description is \"Highest\" its value ({cleared})")
+        check(cleared is not None and cleared[0] >= cleared[1],
+              f"C: the focused meter's description is \"Highest\", no lower than its value ({cleared})")
         check(wait_for(lambda: meters[3].description == "Over", 3 * CHANGE) is not None,
               f"and \"Over\" once its lamp lights ({meters[3].description!r})")
 

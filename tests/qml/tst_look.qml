@@ -121,8 +121,15 @@ Item {
             });
         }
 
+        // A change of text settings can take more than one frame to reach
+        // the screen on a loaded machine (a frame drawn without its glyphs
+        // was seen), so a difference must last to count.
         function same(area: Item, before: var, what: string) {
-            const after = grabImage(area);
+            let after = grabImage(area);
+            for (let i = 0; i < 50 && !after.equals(before); ++i) {
+                wait(100);
+                after = grabImage(area);
+            }
             if (!after.equals(before)) {
                 before.save("look-before.png");
                 after.save("look-after.png");
