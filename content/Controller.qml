@@ -101,6 +101,14 @@ QtObject {
         spokenStatistics = statistics;
     }
 
+    // While the view is open and live. The first sets after a clear are news
+    // that a reading of "no sets" would deny; other changes wait for a step.
+    function renewStatistics() {
+        statistics = fold.statistics();
+        if (spokenStatistics.sets === 0 && statistics.sets > 0)
+            spokenStatistics = statistics;
+    }
+
     function takeUp() {
         if (!live || !fold.fresh)
             return;
@@ -215,6 +223,6 @@ QtObject {
         interval: 250
         repeat: true
         running: controller.live && controller.statsShown
-        onTriggered: controller.statistics = controller.fold.statistics()
+        onTriggered: controller.renewStatistics()
     }
 }

@@ -92,9 +92,25 @@ Rectangle {
     }
 
     // A screen reader takes the keypad (but for its digits) for its own
-    // commands. When it answers late, Qt 6.4 hands such a key on all the
-    // same; here it does nothing.
+    // commands, and the keys typed while its own modifier (Insert, on the
+    // keypad too, or Caps Lock) is held. When it answers late, Qt 6.4 hands
+    // such keys on all the same, the modifier's press first; here they do
+    // nothing. A release that never comes holds no longer than a command
+    // takes to type.
+    property real readerKeySince: -1
+    readonly property real readerKeyHoldMs: 3000
+    function isReaderKey(key: int): bool {
+        return key === Qt.Key_Insert || key === Qt.Key_CapsLock;
+    }
+
     function keyPressed(event: KeyEvent): bool {
+        const now = controller.clock.wallNow();
+        if (isReaderKey(event.key)) {
+            readerKeySince = now;
+            return true;
+        }
+        if (readerKeySince >= 0 && now - readerKeySince < readerKeyHoldMs)
+            return true;
         const digit = event.key >= Qt.Key_0 && event.key <= Qt.Key_9;
         if ((event.modifiers & Qt.KeypadModifier) && !digit)
             return true;
@@ -145,6 +161,10 @@ Rectangle {
     }
 
     Keys.onPressed: (event) => event.accepted = scene.keyPressed(event)
+    Keys.onReleased: (event) => {
+        if (isReaderKey(event.key) && !event.isAutoRepeat)
+            readerKeySince = -1;
+    }
 
     // The keys, as a screen reader says them when the window opens: a label
     // of its own, laid over the header so that it is read first, which no

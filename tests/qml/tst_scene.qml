@@ -359,6 +359,44 @@ Item {
             compare(outcome(), data.want);
         }
 
+        // A screen reader's modifier held over keys: when the reader answers
+        // late, Qt 6.4 hands the whole command on, the modifier's press first.
+        function test_readerKeyHeld_data() {
+            const none = { calls: "", freezes: 0, clears: 0, stats: false };
+            const freezes = Object.assign({}, none, { freezes: 1 });
+            const kp = Qt.KeypadModifier;
+            return [
+                { tag: "Insert held over F", held: Qt.Key_Insert, key: Qt.Key_F, want: none },
+                { tag: "Insert held over Space on Exit", held: Qt.Key_Insert, focus: "exitButton",
+                  key: Qt.Key_Space, want: none },
+                { tag: "Insert held over Q", held: Qt.Key_Insert, key: Qt.Key_Q, want: none },
+                { tag: "Insert held over a digit", held: Qt.Key_Insert, focus: 4, key: Qt.Key_1, want: none,
+                  focusStays: true },
+                { tag: "keypad Insert held over S", held: Qt.Key_Insert, heldModifiers: kp, key: Qt.Key_S,
+                  want: none },
+                { tag: "Caps Lock held over C", held: Qt.Key_CapsLock, key: Qt.Key_C, want: none },
+                { tag: "F after Insert's release", held: Qt.Key_Insert, released: true, key: Qt.Key_F,
+                  want: freezes },
+                { tag: "F 3 s after a press whose release never came", held: Qt.Key_Insert, later: 3000,
+                  key: Qt.Key_F, want: freezes }
+            ];
+        }
+
+        function test_readerKeyHeld(data) {
+            focusOn(data.focus);
+            ctl.clock.manualWallTime = 1000;
+            keyPress(data.held, data.heldModifiers ?? Qt.NoModifier);
+            if (data.released)
+                keyRelease(data.held, data.heldModifiers ?? Qt.NoModifier);
+            ctl.clock.manualWallTime = 1000 + (data.later ?? 10);
+            keyClick(data.key);
+            if (!data.released)
+                keyRelease(data.held, data.heldModifiers ?? Qt.NoModifier);
+            compare(outcome(), data.want);
+            if (data.focusStays)
+                compare(scene.Window.activeFocusItem, meter(4), "the focus stays where it was");
+        }
+
         // Each footer button does what its key does.
         function test_buttonAndKeyAgree_data() {
             const s = createTemporaryObject(sceneComponent, stage);
@@ -873,13 +911,23 @@ Item {
             const opened = row.Accessible.name;
             compare(opened, "Meter 3: mean 13.0, minimum 13, maximum 13, 0 hundreds");
             sendAt(1010, levels(50), "2");
-            ctl.statistics = ctl.fold.statistics();
+            ctl.renewStatistics();
             compare(findChildren(scene, "stat_mean")[3].text, "33.0", "the screen follows");
             compare(row.Accessible.name, opened, "the reading holds");
             keyClick(Qt.Key_F);
             compare(row.Accessible.name, "Meter 3: mean 33.0, minimum 13, maximum 53, 0 hundreds", "freezing renews it");
             keyClick(Qt.Key_C);
             compare(row.Accessible.name, "Meter 3: no sets since the clear", "and so does a clear");
+            keyClick(Qt.Key_F);
+            sendAt(1020, levels(60), "3");
+            ctl.renewStatistics();
+            compare(row.Accessible.name, "Meter 3: mean 63.0, minimum 63, maximum 63, 0 hundreds",
+                    "the first sets after a clear are read, not denied");
+            compare(childNamed(scene, "statsView").Accessible.name, "Statistics over 1 set");
+            sendAt(1030, levels(70), "4");
+            ctl.renewStatistics();
+            compare(row.Accessible.name, "Meter 3: mean 63.0, minimum 63, maximum 63, 0 hundreds",
+                    "and then the reading holds again");
         }
 
         function test_statisticsByKeyboard() {
