@@ -199,8 +199,12 @@ Item {
         Accessible.ignored: true
     }
 
+    // Lying, the label and the readout reach the row's ends: the ring
+    // stands clear of them.
     FocusRing {
         visible: meter.activeFocus
+        anchors.leftMargin: meter.horizontal ? -3 : 0
+        anchors.rightMargin: meter.horizontal ? -3 : 0
     }
 
     MouseArea {
