@@ -378,11 +378,13 @@ import time
 from orca import debug
 _path = {path!r}
 def _copied(original):
-    def copy(level, text, *args, **kwargs):
+    # Orca calls println(level) with no text too (a bare newline).
+    def copy(level, *args, **kwargs):
+        text = args[0] if args else kwargs.get("text", "")
         if isinstance(text, str) and text.startswith("SPEECH OUTPUT:"):
             with open(_path, "a", encoding="utf-8") as log:
                 log.write(f"{{time.time():.3f}} {{text}}\\n")
-        return original(level, text, *args, **kwargs)
+        return original(level, *args, **kwargs)
     return copy
 for _name in ("println", "print_message"):
     if hasattr(debug, _name):
