@@ -128,6 +128,8 @@ def start(run):
     run.program = desktop.Program(run.binary, run.scratch.path, run.env)
     check(run.program.start(), "with Orca, the program opens a window")
     run.speech.wait_for(t, r"^Ostrel", WORDS)
+    # The summary may come seconds after the window's name on a loaded machine.
+    run.speech.wait_for(t, SUMMARY, WORDS)
     said = run.speech.settle(t, quiet=2.0, timeout=WORDS)
     print("   start:", said)
     check(bool(said) and said[0].startswith("Ostrel"), f"the first words name the program ({said[:1]})")
