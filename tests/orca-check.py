@@ -30,12 +30,16 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop  # noqa: E402
 from desktop import check, key, wait_for  # noqa: E402
 
+# A sanitizer build is several times slower, and on a machine busy with
+# other work its window and Orca's answers lag by tens of seconds: the test
+# build scales the deadlines for it (OSTREL_DEADLINE_SCALE).
+SCALE = float(os.environ.get("OSTREL_DEADLINE_SCALE", "1"))
 # How long a step waits for the words it expects; they come at once on an
 # idle machine.
-WORDS = 30
+WORDS = 30 * SCALE
 # The whole run, so that a run whose every step waits its longest still
 # reports, and keeps its evidence, before ctest's timeout ends it.
-BUDGET = 600
+BUDGET = 600 * SCALE
 # A statistics row, with figures or with none since the clear.
 ROW = r"^Meter {}: (mean \d+\.\d, minimum \d+, maximum \d+, \d+ hundreds?|no sets since the clear)"
 # A meter's description: its lamp, or the highest level since the clear.
@@ -44,6 +48,15 @@ DESCRIPTION = r"^(Over|Highest \d+)\.?$"
 # A level said alone, as Orca says a new value.
 LEVEL = r"^\d+\.?$"
 SUMMARY = "Tab or the digits 0 to 9 read a meter"
+
+
+def from_first(pattern, said):
+    """What was said from the first utterance matching the pattern on: on a
+    loaded machine the focused meter's own readings may come before it."""
+    for i, s in enumerate(said):
+        if re.search(pattern, s):
+            return said[i:]
+    return []
 
 
 def matching(pattern, said):
@@ -145,7 +158,8 @@ def meter(run):
     check(matching(DESCRIPTION, said), "and its lamp: \"Over\" or the highest since the clear")
     # Orca 48 speaks a value change that came just before the focus once
     # more after it; nothing beyond that.
-    check(len(said) <= 4, f"and nothing more ({len(said)})")
+    focus = from_first(r"^Meter 3 slider", said)
+    check(len(focus) <= 3, f"and nothing more ({focus})")
 
 
 def where_am_i(run):
@@ -270,7 +284,8 @@ def tab(run):
     said = run.press("Tab", expect=r"^Meter 5 slider")
     print("   tab:", said)
     check(matching(r"^Meter 5 slider", said), "Tab: Meter 5")
-    check(len(said) <= 4, f"and nothing more ({len(said)})")
+    focus = from_first(r"^Meter 5 slider", said)
+    check(len(focus) <= 3, f"and nothing more ({focus})")
 
 
 def full_screen(run):
