@@ -153,11 +153,18 @@ def main():
 
         def bar_texts():
             return [text(n) for n in labels]
-        texts = bar_texts()
-        check(len(labels) == 3 and all(n.getRole() == pyatspi.ROLE_LABEL for n in labels)
-              and all(re.fullmatch(p, t) for p, t in zip(expected, texts))
-              and texts == [n.name for n in labels],
-              f"its three labels give state, frame count and feed rate as text and name ({texts})")
+
+        # The frame count moves once a second, so text and name are read
+        # until one reading finds them alike.
+        def alike():
+            texts = bar_texts()
+            return texts if texts == [n.name for n in labels] else None
+        texts = wait_for(alike, CHANGE)
+        check(texts is not None and len(labels) == 3
+              and all(n.getRole() == pyatspi.ROLE_LABEL for n in labels)
+              and all(re.fullmatch(p, t) for p, t in zip(expected, texts)),
+              f"its three labels give state, frame count and feed rate as text and name "
+              f"({bar_texts()}, {[n.name for n in labels]})")
 
         freeze = find(app, None, "Freeze")
         stats_button = find(app, None, "Statistics")
