@@ -121,15 +121,8 @@ Item {
             });
         }
 
-        // A change of text settings can take more than one frame to reach
-        // the screen on a loaded machine (a frame drawn without its glyphs
-        // was seen), so a difference must last to count.
         function same(area: Item, before: var, what: string) {
-            let after = grabImage(area);
-            for (let i = 0; i < 50 && !after.equals(before); ++i) {
-                wait(100);
-                after = grabImage(area);
-            }
+            const after = grabImage(area);
             if (!after.equals(before)) {
                 before.save("look-before.png");
                 after.save("look-after.png");
@@ -221,6 +214,9 @@ Item {
         function test_look(data) {
             const first = data.from ?? [data.width, data.height];
             scene = createTemporaryObject(sceneComponent, stage, { width: first[0], height: first[1] });
+            // The wall clock held, so that the feed rate's first reading
+            // cannot widen the header and move the frame count mid-check.
+            scene.controller.clock.manualWallTime = 1000;
             showFixedLevels();
             waitForRendering(scene);
             scene.width = data.width;
