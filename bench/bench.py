@@ -98,19 +98,26 @@ def startup_ms(subject, env):
     return elapsed
 
 
-def render_log(subject, env, seconds, size, pattern):
+def render_log(subject, env, seconds, size, pattern, first_frame_timeout=60):
     """What `pattern` finds in the render loop's log over `seconds`, after
-    a second's warm-up."""
+    a second's warm-up that starts at the first frame: a busy machine may
+    take seconds to show a 4K window, and that wait is not a frame."""
     proc = subject.start({**env, **FRAME_LOG}, stderr=subprocess.PIPE, size=size)
     os.set_blocking(proc.stderr.fileno(), False)
     found, tail = [], b""
-    warm = time.monotonic() + 1.0
-    end = warm + seconds
-    while time.monotonic() < end:
+    warm = end = None
+    give_up = time.monotonic() + first_frame_timeout
+    while end is None or time.monotonic() < end:
         time.sleep(0.05)
+        now = time.monotonic()
         # Whole lines only; a line cut by the read waits for its rest.
         lines, _, tail = (tail + (proc.stderr.read() or b"")).rpartition(b"\n")
-        if time.monotonic() >= warm:
+        if warm is None:
+            if RENDERED.search(lines):
+                warm, end = now + 1.0, now + 1.0 + seconds
+            elif now >= give_up:
+                break
+        elif now >= warm:
             found += pattern.findall(lines)
     stop(proc)
     proc.stderr.close()
