@@ -12,6 +12,7 @@ As a command:
     desktop.py key NAME...      types the keys as the tests do (see key)
     desktop.py orca ARGS...     runs Orca as the tests do (see Orca below)
 """
+import contextlib
 import datetime
 import os
 import re
@@ -104,6 +105,16 @@ def key(*names, held=None, delay=None):
     if held:
         args += ["keyup", _typed(held)]
     subprocess.run(args, check=True)
+
+
+@contextlib.contextmanager
+def key_held(name):
+    """The key pressed for the length of the block, then released."""
+    subprocess.run(["xdotool", "keydown", _typed(name)], check=True)
+    try:
+        yield
+    finally:
+        subprocess.run(["xdotool", "keyup", _typed(name)], check=True)
 
 
 def window_of(pid, timeout=20):

@@ -28,7 +28,7 @@ import traceback
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop  # noqa: E402
-from desktop import check, key, wait_for  # noqa: E402
+from desktop import check, key, key_held, wait_for  # noqa: E402
 
 # A sanitizer build is several times slower, and on a machine busy with
 # other work its window and Orca's answers lag by tens of seconds: the test
@@ -398,8 +398,13 @@ def kp_enter_exit(run):
 
 
 def exit_button(run):
-    run.press("space")
-    status = run.program.wait(WORDS)
+    # Held until the program has gone, as a finger still is when the window
+    # closes: the toolkit's bridge frees its copy of a key only once the
+    # screen reader answers, and a release sent at once is still unanswered
+    # at the exit, a leak of the toolkit's that this build would report.
+    run.quiet()
+    with key_held("space"):
+        status = run.program.wait(WORDS)
     check(status == 0, f"Space on Exit quits with status 0 ({status})")
 
 
