@@ -95,18 +95,6 @@ def _typed(name):
     return "+".join(modifiers + [_keycode(last)])
 
 
-def key(*names, held=None, delay=None):
-    """Types the keys, with `held` (a modifier such as Insert) held down
-    over all of them and `delay` ms between them, as xdotool does."""
-    args = ["xdotool"]
-    if held:
-        args += ["keydown", _typed(held)]
-    args += ["key"] + (["--delay", str(delay)] if delay is not None else []) + [_typed(n) for n in names]
-    if held:
-        args += ["keyup", _typed(held)]
-    subprocess.run(args, check=True)
-
-
 @contextlib.contextmanager
 def key_held(name):
     """The key pressed for the length of the block, then released."""
@@ -115,6 +103,14 @@ def key_held(name):
         yield
     finally:
         subprocess.run(["xdotool", "keyup", _typed(name)], check=True)
+
+
+def key(*names, held=None, delay=None):
+    """Types the keys, with `held` (a modifier such as Insert) held down
+    over all of them and `delay` ms between them, as xdotool does."""
+    args = ["xdotool", "key"] + (["--delay", str(delay)] if delay is not None else [])
+    with key_held(held) if held else contextlib.nullcontext():
+        subprocess.run(args + [_typed(n) for n in names], check=True)
 
 
 def window_of(pid, timeout=20):
