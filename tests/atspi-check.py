@@ -237,19 +237,24 @@ def main():
         check(len(frames) <= 11, f"the frame count's name changes about once a second ({len(frames)})")
 
         # A clear: the focused meter's description gives the highest level
-        # since, no lower than the level it holds (the same at first, until
-        # the next refresh, which may come at any time after), and the lamp
-        # again once it lights.
+        # since, which is the level it holds, and the lamp again once it
+        # lights. Frozen, so that no set lights the lamp before the reading:
+        # a running feed reaches 100 about once a second.
+        key("f")
+        check(wait_for(lambda: checked(freeze), CHANGE) is not None, "F freezes the display")
+
         def reading():
             level = value(meters[3])
             highest = DESCRIPTION.match(meters[3].description).group(2)
             return (int(highest), level) if highest and value(meters[3]) == level else None
         key("c")
         cleared = wait_for(reading, CHANGE)
-        check(cleared is not None and cleared[0] >= cleared[1],
-              f"C: the focused meter's description is \"Highest\", no lower than its value ({cleared})")
+        check(cleared is not None and cleared[0] == cleared[1],
+              f"C: the focused meter's description is \"Highest\" and its value "
+              f"({cleared}, {meters[3].description!r})")
+        key("f")
         check(wait_for(lambda: meters[3].description == "Over", 3 * CHANGE) is not None,
-              f"and \"Over\" once its lamp lights ({meters[3].description!r})")
+              f"and \"Over\" once the display runs and its lamp lights ({meters[3].description!r})")
 
         # The statistics, from the focused meter's row.
         key("s")
