@@ -66,7 +66,7 @@ OstrelProcess::~OstrelProcess()
     kill();
     // Tests that end the program themselves, or check only part of its
     // output, still see a report; the first failure of a test stands alone.
-    const QByteArray reports = sanitizerReports(standardError());
+    const QByteArray reports = sanitizerReports(rawStandardError());
     if (!reports.isEmpty() && !QTest::currentTestFailed())
         QTest::qFail(reports.constData(), __FILE__, __LINE__);
 }
@@ -150,10 +150,23 @@ void OstrelProcess::kill()
     }
 }
 
-QByteArray OstrelProcess::standardError()
+QByteArray OstrelProcess::rawStandardError()
 {
     m_err += m_process.readAllStandardError();
     return m_err;
+}
+
+QByteArray OstrelProcess::standardError()
+{
+    rawStandardError();
+    // Each complete line is judged once; a line still being written is
+    // judged afresh on every call.
+    const qsizetype complete = m_err.lastIndexOf('\n') + 1;
+    if (complete > m_filtered) {
+        m_own += withoutToolkitLines(m_err.mid(m_filtered, complete - m_filtered));
+        m_filtered = complete;
+    }
+    return m_own + withoutToolkitLines(m_err.mid(m_filtered));
 }
 
 QByteArray OstrelProcess::standardOutput()
@@ -181,16 +194,47 @@ QList<LoggedSet> loggedSets(const QByteArray &standardError)
     return sets;
 }
 
+// The expressions of a file in tests/ (one a line, after # comments) as one.
+static QRegularExpression patternsIn(const char *path)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", path);
+    QStringList alternatives;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (!line.isEmpty() && !line.startsWith('#'))
+            alternatives.append(QStringLiteral("(?:%1)").arg(QString::fromUtf8(line)));
+    }
+    QRegularExpression all(alternatives.join(QLatin1Char('|')));
+    if (alternatives.isEmpty() || !all.isValid())
+        qFatal("%s: no valid expression (%s)", path, qPrintable(all.errorString()));
+    return all;
+}
+
 QByteArray sanitizerReports(const QByteArray &standardError)
 {
-    // The first line of each report, as the runtimes word it.
-    static const QRegularExpression first(
-        QStringLiteral("^(==\\d+==ERROR: (AddressSanitizer|LeakSanitizer)|WARNING: ThreadSanitizer"
-                       "|ThreadSanitizer: |.*: runtime error: )"));
+    static const QRegularExpression first = patternsIn(OSTREL_SANITIZER_REPORTS);
     const QByteArrayList lines = standardError.split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (first.match(QString::fromLocal8Bit(lines.at(i))).hasMatch())
             return lines.mid(i).join('\n');
     }
     return {};
+}
+
+QByteArray withoutToolkitLines(const QByteArray &standardError)
+{
+    static const QRegularExpression toolkit = patternsIn(OSTREL_TOOLKIT_LINES);
+    QByteArray own;
+    qsizetype from = 0;
+    while (from < standardError.size()) {
+        qsizetype end = standardError.indexOf('\n', from);
+        end = end < 0 ? standardError.size() : end + 1;
+        const QByteArray line = standardError.mid(from, end - from);
+        if (!toolkit.match(QString::fromLocal8Bit(line.endsWith('\n') ? line.chopped(1) : line))
+                 .hasMatch())
+            own += line;
+        from = end;
+    }
+    return own;
 }

@@ -46,7 +46,12 @@ public:
     void kill();
 
     QProcess &process() { return m_process; }
+    // The program's own lines of standard error: without those the toolkit
+    // adds of its own accord (tests/toolkit-lines.txt), such as its locale
+    // warning, so that the rest can be compared exactly.
     QByteArray standardError();
+    // Every line of standard error, as written.
+    QByteArray rawStandardError();
     QByteArray standardOutput();
     QString workingDirectory() const { return m_dir.path(); }
     bool exitedCleanly() const;
@@ -59,25 +64,31 @@ private:
     QProcess m_process;
     QProcessEnvironment m_env;
     QByteArray m_err;
+    // m_err's complete lines up to m_filtered, without the toolkit's.
+    QByteArray m_own;
+    qsizetype m_filtered = 0;
     QByteArray m_out;
 };
 
 // The reports of AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer
-// and ThreadSanitizer in a program's standard error, each from its first line
-// on; empty if there is none.
+// and ThreadSanitizer in a program's standard error, from the first line that
+// tests/sanitizers/reports.txt knows on; empty if there is none.
 QByteArray sanitizerReports(const QByteArray &standardError);
+
+// The text without the lines that tests/toolkit-lines.txt knows.
+QByteArray withoutToolkitLines(const QByteArray &standardError);
 
 // Waits for the process to end, then wants no sanitizer report and exit
 // status 0 after a normal exit; shows standard error otherwise.
 #define VERIFY_CLEAN_EXIT(ostrel) \
     do { \
-        QVERIFY2( \
-            (ostrel).waitForExit(), \
-            ("the program did not exit; its standard error so far:\n" + (ostrel).standardError()) \
-                .constData()); \
-        QVERIFY2(sanitizerReports((ostrel).standardError()).isEmpty(), \
-                 (ostrel).standardError().constData()); \
-        QVERIFY2((ostrel).exitedCleanly(), (ostrel).standardError().constData()); \
+        QVERIFY2((ostrel).waitForExit(), \
+                 ("the program did not exit; its standard error so far:\n" \
+                  + (ostrel).rawStandardError()) \
+                     .constData()); \
+        QVERIFY2(sanitizerReports((ostrel).rawStandardError()).isEmpty(), \
+                 (ostrel).rawStandardError().constData()); \
+        QVERIFY2((ostrel).exitedCleanly(), (ostrel).rawStandardError().constData()); \
     } while (false)
 
 // One set that a fixture scene logs through SetLogger.qml as
