@@ -22,7 +22,10 @@ from gi.repository import GLib
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop  # noqa: E402
-from desktop import check, find, key, wait_for, walk  # noqa: E402
+from desktop import Checks, find, key, wait_for, walk  # noqa: E402
+
+checks = Checks()
+check = checks.check
 
 # How long a change may take to show on the bus; it comes at once on an
 # idle machine.
@@ -303,9 +306,9 @@ def main():
         check(status == 0, f"Q quits with status 0 ({status})")
     finally:
         program.stop()
-        desktop.check_stderr(program)
-        scratch.finish()
+        checks.record(desktop.check_stderr(program))
+        scratch.finish(checks.failed)
 
 
 main()
-sys.exit(desktop.summary())
+sys.exit(checks.summary())

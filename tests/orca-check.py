@@ -28,7 +28,10 @@ import traceback
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop  # noqa: E402
-from desktop import check, key, key_held, wait_for  # noqa: E402
+from desktop import Checks, key, key_held, wait_for  # noqa: E402
+
+checks = Checks()
+check = checks.check
 
 # A sanitizer build is several times slower, and on a machine busy with
 # other work its window and Orca's answers lag by tens of seconds: the test
@@ -442,9 +445,9 @@ def main():
         ended = desktop.end_leftovers(run.env["HOME"])
         check(not ended, f"nothing of this run outlives Orca ({ended})")
         if run.program is not None:
-            desktop.check_stderr(run.program)
-        run.scratch.finish()
+            checks.record(desktop.check_stderr(run.program))
+        run.scratch.finish(checks.failed)
 
 
 main()
-sys.exit(desktop.summary())
+sys.exit(checks.summary())

@@ -5,6 +5,7 @@
 # the Path= and Exec= given, and runs Exec= in Path= offscreen. The scene must
 # load with no warning, the start line must come, and the program must run
 # on until stopped.
+# The toolkit's own lines (tests/toolkit-lines.txt) are let be.
 # ROOT, if given, is where a package was unpacked; the entry's paths are
 # taken as inside it.
 #   OSTREL_START_LINE=... start-from-entry.sh ENTRY PATH EXEC [ROOT]
@@ -49,4 +50,5 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=""
 "$here/sanitizer-reports.sh" "$scratch/stderr"
-cmp -s "$scratch/expected" "$scratch/stderr" || { echo "unexpected output:"; cat "$scratch/stderr"; exit 1; }
+"$here/program-lines.sh" "$scratch/stderr" >"$scratch/own"
+cmp -s "$scratch/expected" "$scratch/own" || { echo "unexpected output:"; cat "$scratch/stderr"; exit 1; }

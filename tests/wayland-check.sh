@@ -5,7 +5,8 @@
 # scene minimises and quits; the program must exit with 0, no sanitizer may
 # report, and of its own lines (those with the four prefixes) there must be
 # only the start line. Libraries that write to standard error themselves
-# (Mesa's libEGL, MESA-LOADER and ZINK lines) are let be.
+# (Mesa's libEGL, MESA-LOADER and ZINK lines) and the toolkit's own lines
+# (tests/toolkit-lines.txt) are let be.
 #   OSTREL_START_LINE=... wayland-check.sh BINARY FIXTURE
 set -eu
 binary=$1
@@ -31,6 +32,6 @@ env -u DISPLAY XDG_RUNTIME_DIR="$scratch/run" WAYLAND_DISPLAY=ostrel-test QT_QPA
 "$(dirname "$0")/sanitizer-reports.sh" "$scratch/stderr"
 [ "$rc" -eq 0 ] || { echo "exit status $rc"; cat "$scratch/stderr"; exit 1; }
 printf '%s\n' "$start_line" >"$scratch/expected"
-grep -E '^(Debug|Warning|Critical|Fatal): ' "$scratch/stderr" >"$scratch/own" || true
+"$(dirname "$0")/program-lines.sh" "$scratch/stderr" | grep -E '^(Debug|Warning|Critical|Fatal): ' >"$scratch/own" || true
 cmp -s "$scratch/expected" "$scratch/own" || { echo "unexpected output:"; cat "$scratch/stderr"; exit 1; }
 echo "wayland check passed"
