@@ -15,8 +15,11 @@ printf '#!/bin/sh\n. "$(dirname "$0")/common.sh"\nensure_packages "$root/scripts
 chmod -R a+rX "$scratch"
 chmod a+x "$scratch/scripts/probe"
 
+# As root, the probe runs as nobody; a user who is not root runs it as is.
+as_user=""
+[ "$(id -u)" -ne 0 ] || as_user="setpriv --reuid=65534 --regid=65534 --clear-groups"
 rc=0
-setpriv --reuid=65534 --regid=65534 --clear-groups "$scratch/scripts/probe" >"$scratch/out" 2>"$scratch/err" || rc=$?
+$as_user "$scratch/scripts/probe" >"$scratch/out" 2>"$scratch/err" || rc=$?
 [ "$rc" -eq 1 ] || { echo "exit status $rc"; cat "$scratch/out" "$scratch/err"; exit 1; }
 grep -qx '  sudo apt-get update && sudo apt-get install -y --no-install-recommends ostrel-no-such-package' "$scratch/err" \
     || { echo "unexpected advice:"; cat "$scratch/err"; exit 1; }

@@ -161,6 +161,8 @@ void TestRobustness::writesNoFilesOfItsOwn()
     ostrel.setEnv(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     ostrel.setEnv(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     ostrel.setEnv(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral("state")));
+    // The cache as users have it, which the other tests turn off.
+    ostrel.removeEnv(QStringLiteral("QML_DISABLE_DISK_CACHE"));
     ostrel.start({QStringLiteral("20")});
     VERIFY_CLEAN_EXIT(ostrel);
 
