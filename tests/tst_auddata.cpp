@@ -117,6 +117,8 @@ private Q_SLOTS:
     void publishValuesEmitsOnce();
     void firstSetAfterConstruction();
     void instanceNamesTheLiveObjectOnly();
+    void destructionStopsTheThread_data();
+    void destructionStopsTheThread();
     void frameCountWraps_data();
     void frameCountWraps();
     void publishedFrameText();
@@ -196,6 +198,28 @@ void TestAudData::instanceNamesTheLiveObjectOnly()
         QCOMPARE(data.frameCount, 0);
     }
     QCOMPARE(audDataInstance, nullptr);
+}
+
+void TestAudData::destructionStopsTheThread_data()
+{
+    QTest::addColumn<bool>("afterFirstSet");
+    QTest::newRow("in its first sleep") << false;
+    QTest::newRow("while it publishes") << true;
+}
+
+// Once the data object has gone the thread has ended, so that no tick of
+// it reaches the object (the thread object itself is kept for good).
+void TestAudData::destructionStopsTheThread()
+{
+    QFETCH(bool, afterFirstSet);
+    auto *data = new audData;
+    QThread *thread = data->watcher;
+    Recorder recorder;
+    connect(data, valuesSignal, &recorder, takeSlot, Qt::DirectConnection);
+    if (afterFirstSet)
+        QTRY_VERIFY(!recorder.sets().isEmpty());
+    delete data;
+    QVERIFY(thread->isFinished());
 }
 
 void TestAudData::frameCountWraps_data()
