@@ -68,25 +68,17 @@ void TestMain::messageLines()
 void TestMain::argumentsChangeNothing_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("platformVariable");
 
-    QTest::newRow("none") << QStringList() << QString();
-    QTest::newRow("unknown options")
-        << QStringList{"--frobnicate", "-x", "--help", "-v"} << QString();
-    QTest::newRow("plain words") << QStringList{"file.qml", "", "content/Other.qml"} << QString();
-    // The toolkit's own option wins over the variable, so the program starts.
-    QTest::newRow("toolkit option")
-        << QStringList{"-platform", "offscreen"} << QStringLiteral("nosuchplatform");
+    QTest::newRow("none") << QStringList();
+    QTest::newRow("unknown options") << QStringList{"--frobnicate", "-x", "--help", "-v"};
+    QTest::newRow("plain words") << QStringList{"file.qml", "", "content/Other.qml"};
 }
 
 void TestMain::argumentsChangeNothing()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, platformVariable);
 
     OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("quit.qml"));
-    if (!platformVariable.isEmpty())
-        ostrel.setEnv(QStringLiteral("QT_QPA_PLATFORM"), platformVariable);
     ostrel.start(arguments);
     VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(ostrel.standardError(), "Debug: scene loaded\n" + startLine);

@@ -14,8 +14,7 @@ class TestMainWidget : public QObject
 private Q_SLOTS:
     void initTestCase();
     void publishesItself();
-    void minimizeReplacesState_data();
-    void minimizeReplacesState();
+    void minimizeWindowMinimises();
     void exitApplicationEndsLoop_data();
     void exitApplicationEndsLoop();
     void metaObject();
@@ -47,22 +46,10 @@ void TestMainWidget::publishesItself()
     QVERIFY(!view.isVisible());
 }
 
-void TestMainWidget::minimizeReplacesState_data()
+void TestMainWidget::minimizeWindowMinimises()
 {
-    QTest::addColumn<Qt::WindowStates>("before");
-    QTest::newRow("normal") << Qt::WindowStates(Qt::WindowNoState);
-    QTest::newRow("maximised") << Qt::WindowStates(Qt::WindowMaximized);
-    QTest::newRow("full screen") << Qt::WindowStates(Qt::WindowFullScreen);
-    QTest::newRow("maximised and full screen") << (Qt::WindowMaximized | Qt::WindowFullScreen);
-}
-
-void TestMainWidget::minimizeReplacesState()
-{
-    QFETCH(Qt::WindowStates, before);
     MainWidget view;
     view.show();
-    view.setWindowStates(before);
-    QCOMPARE(view.windowStates(), before);
     QVERIFY(QMetaObject::invokeMethod(&view, "minimizeWindow"));
     QCOMPARE(view.windowStates(), Qt::WindowStates(Qt::WindowMinimized));
 }

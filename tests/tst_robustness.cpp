@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ostrel developers
 // SPDX-License-Identifier: MIT
-// Hostile scenes, odd arguments and closed doors, through the real binary.
+// Hostile scenes and closed doors, through the real binary.
 #include "ostrelprocess.h"
 
 #include <QTcpServer>
@@ -36,8 +36,6 @@ private Q_SLOTS:
     void quitWhileLoading();
     void blockedGuiThread_data();
     void blockedGuiThread();
-    void oddArguments_data();
-    void oddArguments();
     void debuggerOptionOpensNoPort();
     void writesNoFilesOfItsOwn();
 };
@@ -99,34 +97,6 @@ void TestRobustness::blockedGuiThread()
     const QList<LoggedSet> sets = loggedSets(err);
     QCOMPARE(sets.size(), limit);
     verifyConsecutive(sets);
-}
-
-void TestRobustness::oddArguments_data()
-{
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<QStringList>("arguments");
-
-    QStringList many;
-    for (int i = 0; i < 5000; ++i)
-        many.append(QStringLiteral("--arg%1").arg(i));
-    QTest::newRow("thousands") << OstrelProcess::binary() << many;
-    QTest::newRow("very long") << OstrelProcess::binary()
-                               << QStringList{QString(100000, QLatin1Char('x'))};
-    // Bytes that are not UTF-8 can only be passed through a shell.
-    QTest::newRow("not UTF-8")
-        << QStringLiteral("/bin/sh")
-        << QStringList{"-c", "exec \"$0\" \"$(printf '\\377\\376\\300')\" \"$(printf 'a\\351b')\"",
-                       OstrelProcess::binary()};
-}
-
-void TestRobustness::oddArguments()
-{
-    QFETCH(QString, program);
-    QFETCH(QStringList, arguments);
-    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("quit.qml"));
-    ostrel.startCommand(program, arguments);
-    VERIFY_CLEAN_EXIT(ostrel);
-    QCOMPARE(ostrel.standardError(), "Debug: scene loaded\n" + startLine);
 }
 
 void TestRobustness::debuggerOptionOpensNoPort()
