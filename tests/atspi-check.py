@@ -79,17 +79,11 @@ def frame_count(app):
     return int(label.name.split()[1])
 
 
-def settled_count(app):
-    """The exposed frame count if it stays the same over a refresh of it."""
-    first = frame_count(app)
-    time.sleep(1.1)
-    return first if frame_count(app) == first else None
-
-
-def listen(seconds, every=None, read=None, during=None):
+def listen(seconds, every=None, read=None, during=None, until=None):
     """The events heard over `seconds`, as (type, source name); with `read`,
     also what it returned every `every` seconds meanwhile; `during` is called
-    once, half a second in."""
+    once, half a second in; with `until`, it stops as soon as that is true
+    of the events heard."""
     seen, reads = [], []
 
     def on_event(event):
@@ -97,6 +91,8 @@ def listen(seconds, every=None, read=None, during=None):
             seen.append((event.type, event.source.name))
         except Exception:
             seen.append((event.type, None))
+        if until and until(seen):
+            pyatspi.Registry.stop()
 
     def sample():
         reads.append(read())
@@ -108,8 +104,17 @@ def listen(seconds, every=None, read=None, during=None):
         GLib.timeout_add(int(every * 1000), sample)
     if during:
         GLib.timeout_add(500, lambda: (during(), False)[1])
-    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() and False)
+    ended = []
+
+    def end():
+        ended.append(True)
+        pyatspi.Registry.stop()
+        return False
+    timer = GLib.timeout_add(int(seconds * 1000), end)
     pyatspi.Registry.start()
+    # Stopped early, its end must not stop a later listen.
+    if not ended:
+        GLib.source_remove(timer)
     pyatspi.Registry.deregisterEventListener(on_event, *LISTENED)
     return seen, reads
 
@@ -183,18 +188,25 @@ def main():
               "pressed through its action, Freeze keeps its name and is checked")
         check(wait_for(lambda: text(labels[0]) == "Display frozen", CHANGE) is not None,
               f"the status bar says the display is frozen ({text(labels[0])!r})")
-        # The exposed count follows the display once a second: frozen, it
-        # comes to rest within one refresh.
-        held = wait_for(lambda: settled_count(app), CHANGE)
-        check(held is not None, f"frozen, the exposed frame count comes to rest ({held})")
+        # Frozen, the exposed count and every meter's value hold. Holding is
+        # the result, so it is seen over a span, longer than the count's
+        # refresh (1 s) and the focused meter's (2 s); the count's refresh
+        # from before the freeze may still come, once, early in it.
         levels = [value(m) for m in meters]
-        # That they hold is seen only over a span: longer than the count's
-        # refresh and the focused meter's.
-        time.sleep(2.5)
-        check(held is not None and frame_count(app) == held, f"frozen, the frame count holds at {held}")
+        counts = []
+        end = time.monotonic() + 2.5
+        while time.monotonic() < end:
+            counts.append((time.monotonic(), frame_count(app)))
+            time.sleep(0.1)
+        held = counts[-1][1]
+        changes = sum(a[1] != b[1] for a, b in zip(counts, counts[1:]))
+        resting = end - next(t for t, c in counts if c == held)
+        check(changes <= 1 and resting >= 1.2,
+              f"frozen, the frame count comes to rest and holds at {held} "
+              f"({changes} changes, the last {2.5 - resting:.1f} s in)")
         check([value(m) for m in meters] == levels, f"frozen, every meter's value holds ({levels})")
         do_action(freeze, "Press")
-        check(wait_for(lambda: frame_count(app) > (held or 0), CHANGE) is not None, "pressed again, the display resumes")
+        check(wait_for(lambda: frame_count(app) > held, CHANGE) is not None, "pressed again, the display resumes")
         check(wait_for(lambda: text(labels[0]) == "Display running", CHANGE) is not None and not checked(freeze),
               "and the status bar says so, and Freeze is unchecked")
 
@@ -224,6 +236,7 @@ def main():
         # meanwhile: the nine unfocused meters give the level on screen at
         # each read and tell no one; the focused one tells at most one thing
         # every 2 s; the frame count's name changes about once a second.
+        # Their silence and the rates are the result, so a span is the test.
         seen, reads = listen(10, every=1.0, read=lambda: [value(m) for m in meters])
         unfocused = [[r[i] for r in reads] for i in range(10) if i != 3]
         check(len(reads) >= 8 and all(1 <= v <= 100 for r in unfocused for v in r),
@@ -271,6 +284,7 @@ def main():
         check(focused(rows[9]) and rows[9].name.startswith("Meter 9: "), "End: the last row")
         key("Home")
         check(focused(rows[0]) and rows[0].name.startswith("Meter 0: "), "Home: the first row")
+        # Silence is the result: a span of three of a meter's refreshes.
         seen, _ = listen(6)
         renamed = [s for s in seen if "name" in s[0] and (s[1] or "").startswith(("Meter ", "Statistics"))]
         check(not renamed, f"resting on a row 6 s, no row or list is renamed ({renamed[:3]})")
@@ -296,8 +310,10 @@ def main():
                 check(focused(find(app, None, "Minimise")) and program.running(),
                       "KP_Enter on Exit does nothing (Shift+Tab then moves back)")
 
-        seen, _ = listen(4, during=lambda: do_action(freeze, "Press"))
-        check(any("state-changed:checked" in s[0] and s[1] == "Freeze" for s in seen),
+        def freeze_checked(seen):
+            return any("state-changed:checked" in s[0] and s[1] == "Freeze" for s in seen)
+        seen, _ = listen(CHANGE, during=lambda: do_action(freeze, "Press"), until=freeze_checked)
+        check(freeze_checked(seen),
               f"a listener hears Freeze become checked ({len(seen)} events)")
         do_action(freeze, "Press")
 

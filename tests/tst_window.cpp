@@ -57,6 +57,24 @@ static QImage screenshot(const QString &window)
     return QImage::fromData(tool(QStringLiteral("import"), {"-window", window, "png:-"}), "PNG");
 }
 
+// Rows of the image that hold a run of `colour` at least `length` long.
+static int rowsWithRun(const QImage &image, QRgb colour, int length)
+{
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int run = 0, longest = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            run = (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff) ? run + 1 : 0;
+            longest = qMax(longest, run);
+        }
+        rows += longest >= length;
+    }
+    return rows;
+}
+
+// The theme's green, the colour of every bar's lowest zone.
+static const QRgb green = qRgb(0x2a, 0x9d, 0x55);
+
 // Starts the program and waits for its window; empty if none appeared.
 static QString startWindowed(OstrelProcess &ostrel)
 {
@@ -161,8 +179,8 @@ void TestWindow::shippedSceneOpensAtItsSize()
     const QString window = windowOf(ostrel.process().processId());
     QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
     QTRY_COMPARE(sizeOf(window), size);
-    // It stays so once the scene has settled in.
-    QTest::qWait(500);
+    // It stays so once the scene has drawn its bars.
+    QTRY_VERIFY(rowsWithRun(screenshot(window), green, 1) > 0);
     QCOMPARE(sizeOf(window), size);
     tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
     VERIFY_CLEAN_EXIT(ostrel);
@@ -212,6 +230,8 @@ void TestWindow::brokenSceneStillCloses()
 
     const QString window = windowOf(ostrel.process().processId());
     QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
+    // That it keeps running has no event to wait for: half a second without
+    // an exit stands for it, and then it closes as asked.
     QVERIFY2(!ostrel.process().waitForFinished(500), "it keeps running");
     tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
     VERIFY_CLEAN_EXIT(ostrel);
@@ -316,27 +336,11 @@ void TestWindow::minimumSizeHoldsUnderTheWindowManager()
     QCOMPARE(ostrel.standardError(), startLine);
 }
 
-// Rows of the image that hold a run of `colour` at least `length` long.
-static int rowsWithRun(const QImage &image, QRgb colour, int length)
-{
-    int rows = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        int run = 0, longest = 0;
-        for (int x = 0; x < image.width(); ++x) {
-            run = (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff) ? run + 1 : 0;
-            longest = qMax(longest, run);
-        }
-        rows += longest >= length;
-    }
-    return rows;
-}
-
 void TestWindow::stripLayoutHasHorizontalBars()
 {
     OstrelProcess ostrel = OstrelProcess::withShippedScene();
     const QString window = startWindowed(ostrel);
     QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
-    const QRgb green = qRgb(0x2a, 0x9d, 0x55);
 
     // Once the bars show, none runs across.
     QTRY_VERIFY(rowsWithRun(screenshot(window), green, 1) > 0);
