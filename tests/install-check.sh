@@ -17,9 +17,11 @@ cmp -s "$scratch/installed" "$scratch/listed" || {
     echo "installed files and the manifest differ:"; diff "$scratch/installed" "$scratch/listed"; exit 1; }
 
 page="$prefix/share/man/man1/ostrel.1"
-warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+# In a locale that every Debian has: under one that is not made (a LANG of
+# another machine) man would warn of that, not of the page.
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || { echo "man: $warnings"; exit 1; }
-man -l "$page" 2>/dev/null | grep -q "content/Ostrel.qml" || { echo "the manual page does not render"; exit 1; }
+LC_ALL=C.UTF-8 man -l "$page" 2>/dev/null | grep -q "content/Ostrel.qml" || { echo "the manual page does not render"; exit 1; }
 
 entry="$prefix/share/applications/org.ostrel.Ostrel.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.ostrel.Ostrel.metainfo.xml"
