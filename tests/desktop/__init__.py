@@ -9,9 +9,11 @@ AT-SPI tree (atspi), and a screen reader of the test's own (screenreader).
 As a command (python3 tests/desktop ...):
     window PID       prints the X window of a process, once shown
     key NAME...      types the keys as the tests do (see keys.key)
+    wait-shown RE    waits until the program shows an accessible whose
+                     name matches (see atspi.wait_shown)
     orca ARGS...     runs Orca as the tests do (see screenreader.Orca)
 """
-from .atspi import application, find, walk  # noqa: F401
+from .atspi import application, find, wait_shown, walk  # noqa: F401
 from .checks import Checks, wait_for  # noqa: F401
 from .cpu import cpu_over, cpu_seconds  # noqa: F401
 from .keys import key, key_held  # noqa: F401

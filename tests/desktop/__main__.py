@@ -15,6 +15,8 @@ if len(sys.argv) == 3 and sys.argv[1] == "window":
     print(desktop.window_of(int(sys.argv[2])))
 elif len(sys.argv) >= 3 and sys.argv[1] == "key":
     desktop.key(*sys.argv[2:])
+elif len(sys.argv) == 3 and sys.argv[1] == "wait-shown":
+    sys.exit(0 if desktop.wait_shown(sys.argv[2]) else f"nothing shown is named {sys.argv[2]!r}")
 elif len(sys.argv) >= 2 and sys.argv[1] == "orca":
     screenreader.run_orca(sys.argv[2:])
 else:

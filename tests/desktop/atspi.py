@@ -1,6 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Ostrel developers
 # SPDX-License-Identifier: MIT
 """The AT-SPI tree, through pyatspi."""
+import re
+
 from .checks import wait_for
 
 
@@ -24,3 +26,15 @@ def application(name, timeout=30):
     import pyatspi
     desktop = pyatspi.Registry.getDesktop(0)
     return wait_for(lambda: next((a for a in desktop if a is not None and a.name == name), None), timeout)
+
+
+def wait_shown(pattern, timeout=60):
+    """Whether the program ("ostrel") shows, within the timeout, an
+    accessible whose name matches the pattern."""
+    import pyatspi
+    app = application("ostrel", timeout)
+
+    def shown():
+        return any(re.search(pattern, node.name or "") and pyatspi.STATE_SHOWING in node.getState().getStates()
+                   for node in walk(app))
+    return app is not None and wait_for(shown, timeout) is not None
