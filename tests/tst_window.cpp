@@ -20,7 +20,7 @@ static QByteArray tool(const QString &program, const QStringList &arguments)
 // key would add (newer keymaps reach F11 through Alt if asked by keysym).
 static void press(const QString &keys)
 {
-    tool(QStringLiteral("/usr/bin/python3"), {QStringLiteral(OSTREL_DESKTOP), "key", keys});
+    tool(QStringLiteral("/usr/bin/python3"), {"-B", QStringLiteral(OSTREL_DESKTOP), "key", keys});
 }
 
 // The id of the visible top-level window of a process, once it is mapped.

@@ -6,7 +6,8 @@ their results (checks), keys through xdotool (keys), a process's window
 and the program under test (processes), its stderr judged (stderr), the
 AT-SPI tree (atspi), and a screen reader of the test's own (screenreader).
 
-As a command (python3 tests/desktop ...):
+As a command (python3 -B tests/desktop ...; -B, as Python 3.13 would
+otherwise write the command's bytecode into the source tree):
     window PID       prints the X window of a process, once shown
     key NAME...      types the keys as the tests do (see keys.key)
     wait-shown RE    waits until the program shows an accessible whose

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Ostrel developers
 # SPDX-License-Identifier: MIT
-"""The package's commands (see __init__): python3 tests/desktop COMMAND ..."""
+"""The package's commands (see __init__): python3 -B tests/desktop COMMAND ..."""
 import os
 import sys
 

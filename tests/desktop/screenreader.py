@@ -208,7 +208,7 @@ class Orca:
                                             stderr=err)
         if not wait_for(lambda: _listening(sock), 60):
             print(f"   speech-dispatcher did not open {sock}")
-        args = [PYTHON, os.path.dirname(os.path.abspath(__file__)), "orca"]
+        args = [PYTHON, "-B", os.path.dirname(os.path.abspath(__file__)), "orca"]
         # Orca's full debug log costs it time on every event: wanted for its
         # speech by later Orcas, and by hand (OSTREL_ORCA_DEBUG=1) to follow
         # a failure.
