@@ -25,12 +25,16 @@ entry="$prefix/share/applications/org.ostrel.Ostrel.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.ostrel.Ostrel.metainfo.xml"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 test -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg"
-"$(dirname "$0")/start-from-entry.sh" "$entry" "$prefix/share/ostrel" "$prefix/bin/ostrel"
+"$(dirname "$0")/start-from-entry.sh" "$entry" "$prefix/bin/ostrel"
+# The program itself, in its own folder under libexec.
+test -x "$prefix/libexec/ostrel/ostrel"
 
 # The README's uninstall leaves no file and none of the program's folders.
 cmake --build "$build_dir" --target uninstall >/dev/null
 left=$(find "$prefix" -type f)
 [ -z "$left" ] || { echo "left after uninstall: $left"; exit 1; }
-[ ! -e "$prefix/share/ostrel" ] || { echo "left after uninstall: $prefix/share/ostrel"; exit 1; }
+for own in share/ostrel libexec/ostrel; do
+    [ ! -e "$prefix/$own" ] || { echo "left after uninstall: $prefix/$own"; exit 1; }
+done
 [ -d "$prefix/share/applications" ] || { echo "the uninstall removed a shared folder"; exit 1; }
 echo "install check passed"
