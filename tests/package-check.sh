@@ -16,11 +16,14 @@ case "$(basename "$deb")" in
     *) echo "unexpected package name: $deb"; exit 1 ;;
 esac
 
+# The source package lies beside the binary one.
+dsc=$(echo "$deb" | sed 's/_[^_]*\.deb$/.dsc/')
+test -f "$dsc" || { echo "no source package beside the binary one: $dsc"; exit 1; }
 rc=0
-lintian --fail-on error,warning "$deb" >"$scratch/lintian" 2>&1 || rc=$?
+lintian --fail-on error,warning "$dsc" "$deb" >"$scratch/lintian" 2>&1 || rc=$?
 grep -v 'running with root privileges' "$scratch/lintian" || true
 [ "$rc" -eq 0 ] || { echo "lintian reports errors or warnings"; exit 1; }
-echo "lintian $(dpkg-query -W -f='${Version}' lintian): no error, no warning"
+echo "lintian $(dpkg-query -W -f='${Version}' lintian) on the source and binary packages: no error, no warning"
 
 # The build ran the display-free tests (dh_auto_test), and none of them
 # went into the package.
