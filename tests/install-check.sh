@@ -22,7 +22,14 @@ warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
 man -l "$page" 2>/dev/null | grep -q "content/Ostrel.qml" || { echo "the manual page does not render"; exit 1; }
 
 entry="$prefix/share/applications/org.ostrel.Ostrel.desktop"
-appstreamcli validate --no-net "$prefix/share/metainfo/org.ostrel.Ostrel.metainfo.xml"
+# The project has no homepage, and a placeholder would fail online: the
+# metainfo names none, which AppStream 1.0 (Debian 13 on) warns about. That
+# warning is the one allowed (0.16 has no --override for it).
+rc=0
+out=$(appstreamcli validate --no-net "$prefix/share/metainfo/org.ostrel.Ostrel.metainfo.xml" 2>&1) || rc=$?
+echo "$out"
+others=$(echo "$out" | grep -E '^[EW]:' | grep -v ': url-homepage-missing$' || true)
+[ -z "$others" ] && { [ "$rc" -eq 0 ] || [ "$rc" -eq 3 ]; } || { echo "the metainfo does not validate"; exit 1; }
 icon=$(sed -n 's/^Icon=//p' "$entry")
 test -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg"
 "$(dirname "$0")/start-from-entry.sh" "$entry" "$prefix/bin/ostrel"
