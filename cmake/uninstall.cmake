@@ -3,7 +3,7 @@
 # Removes what the last `cmake --install` listed in its manifest, then the
 # program's own folders that it leaves empty. Shared folders (bin,
 # share/applications, …) stay, even when empty.
-#   cmake -DBUILD_DIR=… -DOWN_DIRS="share/ostrel" -P uninstall.cmake
+#   cmake -DBUILD_DIR=… -DOWN_DIRS="share/ostrel;libexec/ostrel" -P uninstall.cmake
 set(manifest "${BUILD_DIR}/install_manifest.txt")
 if(NOT EXISTS "${manifest}")
     message(FATAL_ERROR "Nothing to uninstall: ${manifest} is missing.")

@@ -24,15 +24,26 @@ warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
 LC_ALL=C.UTF-8 man -l "$page" 2>/dev/null | grep -q "content/Ostrel.qml" || { echo "the manual page does not render"; exit 1; }
 
 entry="$prefix/share/applications/org.ostrel.Ostrel.desktop"
-appstreamcli validate --no-net "$prefix/share/metainfo/org.ostrel.Ostrel.metainfo.xml"
+# The project has no homepage, and a placeholder would fail online: the
+# metainfo names none, which AppStream 1.0 (Debian 13 on) warns about. That
+# warning is the one allowed (0.16 has no --override for it).
+rc=0
+out=$(appstreamcli validate --no-net "$prefix/share/metainfo/org.ostrel.Ostrel.metainfo.xml" 2>&1) || rc=$?
+echo "$out"
+others=$(echo "$out" | grep -E '^[EW]:' | grep -v ': url-homepage-missing$' || true)
+[ -z "$others" ] && { [ "$rc" -eq 0 ] || [ "$rc" -eq 3 ]; } || { echo "the metainfo does not validate"; exit 1; }
 icon=$(sed -n 's/^Icon=//p' "$entry")
 test -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg"
-"$(dirname "$0")/start-from-entry.sh" "$entry" "$prefix/share/ostrel" "$prefix/bin/ostrel"
+"$(dirname "$0")/start-from-entry.sh" "$entry" "$prefix/bin/ostrel"
+# The program itself, in its own folder under libexec.
+test -x "$prefix/libexec/ostrel/ostrel"
 
 # The README's uninstall leaves no file and none of the program's folders.
 cmake --build "$build_dir" --target uninstall >/dev/null
 left=$(find "$prefix" -type f)
 [ -z "$left" ] || { echo "left after uninstall: $left"; exit 1; }
-[ ! -e "$prefix/share/ostrel" ] || { echo "left after uninstall: $prefix/share/ostrel"; exit 1; }
+for own in share/ostrel libexec/ostrel; do
+    [ ! -e "$prefix/$own" ] || { echo "left after uninstall: $prefix/$own"; exit 1; }
+done
 [ -d "$prefix/share/applications" ] || { echo "the uninstall removed a shared folder"; exit 1; }
 echo "install check passed"

@@ -1,35 +1,35 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Ostrel developers
 # SPDX-License-Identifier: MIT
-# Starts the program as its desktop entry does: validates the entry, wants
-# the Path= and Exec= given, and runs Exec= in Path= offscreen. The scene must
-# load with no warning, the start line must come, and the program must run
-# on until stopped.
+# Starts the program as its desktop entry does, and as the ostrel command
+# typed in a folder without a scene: validates the entry, wants the Exec=
+# given (the launcher), and runs it from an empty folder with the platform
+# given as an argument and no display, so that the program opens only if the
+# launcher passes its arguments on. The scene must load with no warning, the
+# start line must come, and the program must run on until stopped.
 # The toolkit's own lines (tests/toolkit-lines.txt) are let be.
-# ROOT, if given, is where a package was unpacked; the entry's paths are
+# ROOT, if given, is where a package was unpacked; the entry's path is
 # taken as inside it.
-#   OSTREL_START_LINE=... start-from-entry.sh ENTRY PATH EXEC [ROOT]
+#   OSTREL_START_LINE=... start-from-entry.sh ENTRY EXEC [ROOT]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 entry=$1
-want_dir=$2
-want_bin=$3
-root=${4:-}
+want_bin=$2
+root=${3:-}
 out=$(desktop-file-validate "$entry" 2>&1) || { echo "$out"; exit 1; }
 [ -z "$out" ] || { echo "desktop-file-validate: $out"; exit 1; }
-dir=$(sed -n 's/^Path=//p' "$entry")
 bin=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$entry")
-[ "$dir" = "$want_dir" ] || { echo "Path= is $dir, not $want_dir"; exit 1; }
 [ "$bin" = "$want_bin" ] || { echo "Exec= is $bin, not $want_bin"; exit 1; }
-test -f "$root$dir/content/Ostrel.qml"
+! grep -q '^Path=' "$entry" || { echo "the entry sets Path=; the launcher is the one way to the scene's folder"; exit 1; }
 
 start_line=${OSTREL_START_LINE:?the start line, as CTest sets it}
 scratch=$(mktemp -d)
 pid=""
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 printf '%s\n\n' "$start_line" >"$scratch/expected"
-cd "$root$dir"
-QT_QPA_PLATFORM=offscreen "$root$bin" 2>"$scratch/stderr" &
+mkdir "$scratch/elsewhere"
+cd "$scratch/elsewhere"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root$bin" -platform offscreen 2>"$scratch/stderr" &
 pid=$!
 i=0
 while ! grep -qxF "$start_line" "$scratch/stderr" && kill -0 "$pid" 2>/dev/null && [ $i -lt 1200 ]; do
