@@ -14,6 +14,9 @@ Rectangle {
     property bool checkable: false
     property bool checked: false
     property real fontSize: 12
+    // Words for the user on a toolkit that cannot announce.
+    property string notice: ""
+    onActiveFocusChanged: if (!activeFocus) notice = ""
     signal clicked()
 
     // The screen reader's press; the role's own "Press" action calls it, so
@@ -42,7 +45,7 @@ Rectangle {
         anchors.centerIn: parent
         spacing: button.fontSize * 0.5
 
-        Text {
+        SilentText {
             id: label
             objectName: "label"
             width: Math.min(implicitWidth, button.width - 2 * button.padding)
@@ -51,16 +54,14 @@ Rectangle {
             font.pixelSize: button.fontSize
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 7
-            Accessible.ignored: true
         }
-        Text {
+        SilentText {
             id: hint
             visible: button.roomForShortcut
             anchors.baseline: label.baseline
             text: button.shortcut
             color: Theme.dimText
             font.pixelSize: Math.round(button.fontSize * 0.8)
-            Accessible.ignored: true
         }
     }
 
@@ -74,7 +75,7 @@ Rectangle {
     // A toggle keeps its name; its checked state says whether it is on.
     Accessible.role: checkable ? Accessible.CheckBox : Accessible.Button
     Accessible.name: accessibleName
-    Accessible.description: "Shortcut: " + shortcut
+    Accessible.description: (notice === "" ? "" : notice + ", ") + "Shortcut: " + shortcut
     Accessible.focusable: true
     Accessible.checkable: checkable
     Accessible.checked: checked

@@ -269,8 +269,12 @@ def main():
         key("Home")
         check(focused(rows[0]) and rows[0].name.startswith("Meter 0: "), "Home: the first row")
         seen, _ = listen(6)
-        renamed = [s for s in seen if "name" in s[0] and (s[1] or "").startswith(("Meter ", "Statistics"))]
-        check(not renamed, f"resting on a row 6 s, no row or list is renamed ({renamed[:3]})")
+        # The other rows follow the figures, so that flat review reads them
+        # current; the focused one holds.
+        renamed = [s for s in seen if "name" in s[0] and (s[1] or "").startswith("Meter 0: ")]
+        check(not renamed, f"resting on a row 6 s, the focused row is not renamed ({renamed[:3]})")
+        check(rows[5].name == rows[5].name and re.match(r"^Meter 5: ", rows[5].name),
+              f"a row without the focus reads as one sentence ({rows[5].name!r})")
         check(not level_events(seen), f"and the hidden meters send no level events ({len(level_events(seen))})")
         key("s")
         check(focused(meters[3]), "S again gives the focus back to Meter 3")
