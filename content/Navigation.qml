@@ -19,7 +19,13 @@ QtObject {
     // The key summary is heard when the window first shows; once the user
     // types or turns away, it is not read again.
     property bool active: scene.Window.active
-    onActiveChanged: if (!active) state.summaryTold = true
+    onActiveChanged: {
+        if (active)
+            return;
+        state.summaryTold = true;
+        // Words are for the moment they were said in.
+        tellFocused("");
+    }
 
     // The focus lands on `item`, its reading made ready first, so that it
     // is read once, with the focus.
@@ -71,10 +77,13 @@ QtObject {
     readonly property var accessibility: scene.Accessible
     readonly property bool announces: typeof accessibility.announce === "function"
     function tell(message: string) {
-        if (announces) {
+        if (announces)
             accessibility.announce(message);
-            return;
-        }
+        else
+            tellFocused(message);
+    }
+
+    function tellFocused(message: string) {
         const m = focused as Meter;
         const r = focused as StatsRow;
         const b = focused as ControlButton;

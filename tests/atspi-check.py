@@ -28,8 +28,10 @@ from desktop import check, find, key, wait_for, walk  # noqa: E402
 # idle machine.
 CHANGE = 10
 # What a meter's description may say: its over lamp, or the highest level
-# since the last clear.
-DESCRIPTION = re.compile(r"^(Over|Highest (\d+))$")
+# since the last clear; before Qt 6.8, after the words for the user's last
+# step while the focus stays ("Peaks cleared, Highest 9").
+DESCRIPTION = re.compile(r"^(?:(?:Display frozen|Display running|Peaks cleared|Readings off|Readings on), )?"
+                         r"(Over|Highest (\d+))$")
 
 LISTENED = ["object:property-change:accessible-value", "object:value-changed",
             "object:property-change:accessible-description",
@@ -253,7 +255,7 @@ def main():
               f"C: the focused meter's description is \"Highest\" and its value "
               f"({cleared}, {meters[3].description!r})")
         key("f")
-        check(wait_for(lambda: meters[3].description == "Over", 3 * CHANGE) is not None,
+        check(wait_for(lambda: DESCRIPTION.match(meters[3].description).group(1) == "Over", 3 * CHANGE) is not None,
               f"and \"Over\" once the display runs and its lamp lights ({meters[3].description!r})")
 
         # The statistics, from the focused meter's row.
@@ -273,7 +275,7 @@ def main():
         # current; the focused one holds.
         renamed = [s for s in seen if "name" in s[0] and (s[1] or "").startswith("Meter 0: ")]
         check(not renamed, f"resting on a row 6 s, the focused row is not renamed ({renamed[:3]})")
-        check(rows[5].name == rows[5].name and re.match(r"^Meter 5: ", rows[5].name),
+        check(re.match(r"^Meter 5: ", rows[5].name),
               f"a row without the focus reads as one sentence ({rows[5].name!r})")
         check(not level_events(seen), f"and the hidden meters send no level events ({len(level_events(seen))})")
         key("s")
