@@ -142,7 +142,10 @@ Item {
             const count = () => { ++changes; seen = Math.max(seen, Number(readout.text)); };
             readout.textChanged.connect(count);
             for (let k = 0; k < 200; ++k) {
-                const level = k === 101 ? 100 : 40 + k % 3;
+                const level = 40 + k % 3;
+                // Once, a peak between two screen frames.
+                if (k === 101)
+                    standInData.send([100, 0, 0, 0, 0, 0, 0, 0, 0, 0], "peak");
                 sendAt(1000 + 10 * k, [level, 0, 0, 0, 0, 0, 0, 0, 0, 0], String(k));
                 compare(meter(0).level, level, "the bar at every frame");
             }

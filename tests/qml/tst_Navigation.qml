@@ -208,15 +208,18 @@ Item {
         // next part to take the focus has its own.
         function test_toldWithoutAnnouncements_data() {
             return [
-                { tag: "Space on a meter", focus: 4, keys: [Qt.Key_Space], part: "meter", said: "Display frozen, Highest 14" },
+                { tag: "Space on a meter", focus: 4, keys: [Qt.Key_Space], part: "meter", said: "Display frozen, Highest 14",
+                  own: "Highest 14" },
                 { tag: "and resumed", focus: 4, keys: [Qt.Key_Space, Qt.Key_Space], part: "meter",
-                  said: "Display running, Highest 14" },
-                { tag: "C on a meter", focus: 4, keys: [Qt.Key_C], part: "meter", said: "Peaks cleared, Highest 14" },
-                { tag: "R on a meter", focus: 4, keys: [Qt.Key_R], part: "meter", said: "Readings off, Highest 14" },
-                { tag: "F in the statistics", focus: 4, keys: [Qt.Key_S, Qt.Key_F], part: "row", said: "Display frozen" },
-                { tag: "C in the statistics", focus: 4, keys: [Qt.Key_S, Qt.Key_C], part: "row", said: "Peaks cleared" },
+                  said: "Display running, Highest 14", own: "Highest 14" },
+                { tag: "C on a meter", focus: 4, keys: [Qt.Key_C], part: "meter", said: "Peaks cleared, Highest 14",
+                  own: "Highest 14" },
+                { tag: "R on a meter", focus: 4, keys: [Qt.Key_R], part: "meter", said: "Readings off, Highest 14",
+                  own: "Highest 14" },
+                { tag: "F in the statistics", focus: 4, keys: [Qt.Key_S, Qt.Key_F], part: "row", said: "Display frozen", own: "" },
+                { tag: "C in the statistics", focus: 4, keys: [Qt.Key_S, Qt.Key_C], part: "row", said: "Peaks cleared", own: "" },
                 { tag: "Space on Freeze", focus: "freezeButton", keys: [Qt.Key_Space], part: "freezeButton",
-                  said: "Display frozen, Shortcut: F" },
+                  said: "Display frozen, Shortcut: F", own: "Shortcut: F" },
                 { tag: "F with nothing focused", keys: [Qt.Key_F], part: "scene", said: "Display frozen" }
             ];
         }
@@ -232,12 +235,14 @@ Item {
                        : data.part === "scene" ? scene : childNamed(scene, data.part);
             verify(part.activeFocus || data.part === "scene");
             compare(part.Accessible.description, data.said);
-            if (data.part === "meter") {
-                keyClick(Qt.Key_Tab);
+            if (data.part === "scene")
+                return;
+            keyClick(Qt.Key_Tab);
+            if (data.part === "meter")
                 compare(meter(5).Accessible.description, "Highest 15", "Tab: the next meter has its own");
-                keyClick(Qt.Key_Backtab);
-                compare(meter(4).Accessible.description, "Highest 14", "and the words are said once");
-            }
+            keyClick(Qt.Key_Backtab);
+            verify(part.activeFocus);
+            compare(part.Accessible.description, data.own, "and the words are said once");
         }
 
         // Said with the window's first showing; not read again at each
