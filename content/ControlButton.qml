@@ -14,9 +14,6 @@ Rectangle {
     property bool checkable: false
     property bool checked: false
     property real fontSize: 12
-    // Words for the user on a toolkit that cannot announce.
-    property string notice: ""
-    onActiveFocusChanged: if (!activeFocus) notice = ""
     signal clicked()
 
     // The screen reader's press; the role's own "Press" action calls it, so
@@ -75,7 +72,7 @@ Rectangle {
     // A toggle keeps its name; its checked state says whether it is on.
     Accessible.role: checkable ? Accessible.CheckBox : Accessible.Button
     Accessible.name: accessibleName
-    Accessible.description: (notice === "" ? "" : notice + ", ") + "Shortcut: " + shortcut
+    Accessible.description: "Shortcut: " + shortcut
     Accessible.focusable: true
     Accessible.checkable: checkable
     Accessible.checked: checked

@@ -93,9 +93,6 @@ Item {
     // Only the focused meter has one: the others would have to send every
     // change of theirs, or be read out of date.
     property string lamp: ""
-    // Words for the user on a toolkit that cannot announce: said once with
-    // the description, while the focus stays.
-    property string notice: ""
     // The level a listener last heard of.
     property int spokenLevel: -1
 
@@ -128,12 +125,10 @@ Item {
     }
 
     onActiveFocusChanged: {
-        if (activeFocus) {
+        if (activeFocus)
             prepareReading();
-        } else {
+        else
             lamp = "";
-            notice = "";
-        }
     }
 
     activeFocusOnTab: true
@@ -208,5 +203,5 @@ Item {
     Accessible.readOnly: true
     Accessible.focusable: true
     Accessible.name: "Meter " + index
-    Accessible.description: notice === "" ? lamp : lamp === "" ? notice : notice + ", " + lamp
+    Accessible.description: lamp
 }

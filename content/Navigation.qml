@@ -14,6 +14,7 @@ QtObject {
     required property Item scene
     required property MeterBank bank
     required property StatsView statsView
+    required property Notice notice
 
     readonly property Item focused: scene.Window.activeFocusItem
     // The key summary is heard when the window first shows; once the user
@@ -24,7 +25,7 @@ QtObject {
             return;
         state.summaryTold = true;
         // Words are for the moment they were said in.
-        tellFocused("");
+        notice.visible = false;
     }
 
     // The focus lands on `item`, its reading made ready first, so that it
@@ -72,8 +73,8 @@ QtObject {
         state.focusIndex = m ? m.index : r ? r.index : -1;
     }
 
-    // Found at run time: Qt 6.8 and later can tell a screen reader outright.
-    // Before, the focused part's description says it once, which Orca reads.
+    // Found at run time: Qt 6.8 and later can tell a screen reader outright;
+    // before, a notification shows the words.
     readonly property var accessibility: scene.Accessible
     readonly property bool announces: typeof accessibility.announce === "function"
     function tell(message: string) {
@@ -83,18 +84,13 @@ QtObject {
             tellFocused(message);
     }
 
+    // Orca 43 on Qt 6.4 says no change of a name or a description (the
+    // toolkit sends the object where Orca wants the text), nor a focus that
+    // comes back to where it was; it does say a notification as it shows.
     function tellFocused(message: string) {
-        const m = focused as Meter;
-        const r = focused as StatsRow;
-        const b = focused as ControlButton;
-        if (m)
-            m.notice = message;
-        else if (r)
-            r.notice = message;
-        else if (b)
-            b.notice = message;
-        else
-            (scene as Ostrel).notice = message;
+        notice.visible = false;
+        notice.text = message;
+        notice.visible = message !== "";
     }
 
     // A screen reader takes the keypad (but for its digits) for its own

@@ -50,6 +50,7 @@ Rectangle {
         scene: scene
         bank: bank
         statsView: statsView
+        notice: notice
     }
 
     // A strip much wider than tall gets horizontal bars.
@@ -152,11 +153,11 @@ Rectangle {
         }
     }
 
-    // Words for the user when nothing has the focus, on a toolkit that
-    // cannot announce.
-    property string notice: ""
+    Notice {
+        id: notice
+        objectName: "notice"
+    }
 
     Accessible.role: Accessible.Pane
     Accessible.name: "Ostrel"
-    Accessible.description: notice
 }

@@ -13,8 +13,6 @@ Item {
     required property Statistics statistics
     readonly property string current: statistics.sentence(index, statistics.current.meters[index])
     property string held: ""
-    // Words for the user on a toolkit that cannot announce.
-    property string notice: ""
 
     // Before the focus lands, from the figures of the moment.
     function prepareReading() {
@@ -30,12 +28,7 @@ Item {
         }
     }
 
-    onActiveFocusChanged: {
-        if (activeFocus)
-            prepareReading();
-        else
-            notice = "";
-    }
+    onActiveFocusChanged: if (activeFocus) prepareReading()
 
     activeFocusOnTab: true
 
@@ -46,6 +39,5 @@ Item {
 
     Accessible.role: Accessible.ListItem
     Accessible.name: activeFocus ? held : current
-    Accessible.description: notice
     Accessible.focusable: true
 }

@@ -28,10 +28,8 @@ from desktop import check, find, key, wait_for, walk  # noqa: E402
 # idle machine.
 CHANGE = 10
 # What a meter's description may say: its over lamp, or the highest level
-# since the last clear; before Qt 6.8, after the words for the user's last
-# step while the focus stays ("Peaks cleared, Highest 9").
-DESCRIPTION = re.compile(r"^(?:(?:Display frozen|Display running|Peaks cleared|Readings off|Readings on), )?"
-                         r"(Over|Highest (\d+))$")
+# since the last clear.
+DESCRIPTION = re.compile(r"^(Over|Highest (\d+))$")
 
 LISTENED = ["object:property-change:accessible-value", "object:value-changed",
             "object:property-change:accessible-description",
@@ -255,7 +253,7 @@ def main():
               f"C: the focused meter's description is \"Highest\" and its value "
               f"({cleared}, {meters[3].description!r})")
         key("f")
-        check(wait_for(lambda: DESCRIPTION.match(meters[3].description).group(1) == "Over", 3 * CHANGE) is not None,
+        check(wait_for(lambda: meters[3].description == "Over", 3 * CHANGE) is not None,
               f"and \"Over\" once the display runs and its lamp lights ({meters[3].description!r})")
 
         # The statistics, from the focused meter's row.

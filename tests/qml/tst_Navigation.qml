@@ -203,46 +203,42 @@ Item {
             compare(standInWidget.calls, [], "it never quits");
         }
 
-        // Without announcements (before Qt 6.8), the words for a step are
-        // said once by the focused part's description, which Orca reads; the
-        // next part to take the focus has its own.
+        // Without announcements (before Qt 6.8), the words for a step show
+        // as a notification, which Orca reads as it shows; the same words
+        // again show it again. Leaving the window hides it.
         function test_toldWithoutAnnouncements_data() {
             return [
-                { tag: "Space on a meter", focus: 4, keys: [Qt.Key_Space], part: "meter", said: "Display frozen, Highest 14",
-                  own: "Highest 14" },
-                { tag: "and resumed", focus: 4, keys: [Qt.Key_Space, Qt.Key_Space], part: "meter",
-                  said: "Display running, Highest 14", own: "Highest 14" },
-                { tag: "C on a meter", focus: 4, keys: [Qt.Key_C], part: "meter", said: "Peaks cleared, Highest 14",
-                  own: "Highest 14" },
-                { tag: "R on a meter", focus: 4, keys: [Qt.Key_R], part: "meter", said: "Readings off, Highest 14",
-                  own: "Highest 14" },
-                { tag: "F in the statistics", focus: 4, keys: [Qt.Key_S, Qt.Key_F], part: "row", said: "Display frozen", own: "" },
-                { tag: "C in the statistics", focus: 4, keys: [Qt.Key_S, Qt.Key_C], part: "row", said: "Peaks cleared", own: "" },
-                { tag: "Space on Freeze", focus: "freezeButton", keys: [Qt.Key_Space], part: "freezeButton",
-                  said: "Display frozen, Shortcut: F", own: "Shortcut: F" },
-                { tag: "F with nothing focused", keys: [Qt.Key_F], part: "scene", said: "Display frozen" }
+                { tag: "Space on a meter", focus: 4, keys: [Qt.Key_Space], said: "Display frozen" },
+                { tag: "and resumed", focus: 4, keys: [Qt.Key_Space, Qt.Key_Space], said: "Display running" },
+                { tag: "C on a meter", focus: 4, keys: [Qt.Key_C], said: "Peaks cleared" },
+                { tag: "C twice", focus: 4, keys: [Qt.Key_C, Qt.Key_C], said: "Peaks cleared" },
+                { tag: "R on a meter", focus: 4, keys: [Qt.Key_R], said: "Readings off" },
+                { tag: "F in the statistics", focus: 4, keys: [Qt.Key_S, Qt.Key_F], said: "Display frozen" },
+                { tag: "C in the statistics", focus: 4, keys: [Qt.Key_S, Qt.Key_C], said: "Peaks cleared" },
+                { tag: "Space on Freeze", focus: "freezeButton", keys: [Qt.Key_Space], said: "Display frozen" },
+                { tag: "F with nothing focused", keys: [Qt.Key_F], said: "Display frozen" },
+                { tag: "F11", keys: [Qt.Key_F11], said: "Full screen" }
             ];
         }
 
         function test_toldWithoutAnnouncements(data) {
             if (scene.navigation.announces)
                 skip("this toolkit announces");
-            sendAt(1000, levels(10), "1");
+            const notice = childNamed(scene, "notice");
+            let shown = 0;
+            const count = () => { if (notice.visible) ++shown; };
+            notice.visibleChanged.connect(count);
             focusOn(data.focus);
             for (const key of data.keys)
                 keyClick(key);
-            const part = data.part === "meter" ? meter(4) : data.part === "row" ? childNamed(scene, "statsView").row(4)
-                       : data.part === "scene" ? scene : childNamed(scene, data.part);
-            verify(part.activeFocus || data.part === "scene");
-            compare(part.Accessible.description, data.said);
-            if (data.part === "scene")
-                return;
-            keyClick(Qt.Key_Tab);
-            if (data.part === "meter")
-                compare(meter(5).Accessible.description, "Highest 15", "Tab: the next meter has its own");
-            keyClick(Qt.Key_Backtab);
-            verify(part.activeFocus);
-            compare(part.Accessible.description, data.own, "and the words are said once");
+            notice.visibleChanged.disconnect(count);
+            verify(notice.visible);
+            compare(notice.Accessible.role, Accessible.Notification);
+            compare(notice.Accessible.name, data.said);
+            compare(shown, data.keys.length, "shown once for each step");
+            compare(notice.width * notice.height, 0, "and takes no room on screen");
+            scene.navigation.active = false;
+            verify(!notice.visible, "the window left, it is gone");
         }
 
         // Said with the window's first showing; not read again at each
