@@ -133,6 +133,9 @@ Rectangle {
         height: bank.height
         fontSize: scene.fontSize
         statistics: scene.statistics
+        // Before Qt 6.8 no name change is said, so the focused row can be
+        // current at every moment too.
+        holdFocused: scene.navigation.announces
     }
 
     Footer {

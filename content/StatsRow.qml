@@ -3,14 +3,16 @@
 import QtQuick
 
 // One meter's statistics as a screen reader hears them, in one sentence,
-// from the statistics' snapshot of the moment. The focused row holds its
-// sentence at rest, so that it is not read out again and again; the user's
-// own steps and the focus landing renew it.
+// from the statistics' snapshot of the moment. Where a screen reader says
+// every change of the focused part's name (from Qt 6.8 on), the focused row
+// holds its sentence at rest, so that it is not read out again and again;
+// the user's own steps and the focus landing renew it.
 Item {
     id: statsRow
 
     required property int index
     required property Statistics statistics
+    property bool holdsAtRest: true
     readonly property string current: statistics.sentence(index, statistics.current.meters[index])
     property string held: ""
 
@@ -38,6 +40,6 @@ Item {
     }
 
     Accessible.role: Accessible.ListItem
-    Accessible.name: activeFocus ? held : current
+    Accessible.name: activeFocus && holdsAtRest ? held : current
     Accessible.focusable: true
 }

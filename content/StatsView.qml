@@ -10,6 +10,8 @@ Rectangle {
     id: view
 
     required property Statistics statistics
+    // Whether the focused row holds its sentence at rest.
+    property bool holdFocused: true
     property real fontSize: 12
 
     color: Theme.panel
@@ -100,6 +102,7 @@ Rectangle {
             width: Math.round(view.cellWidth * 0.8)
             height: view.cellHeight * (view.rows.length + 1)
             statistics: view.statistics
+            holdsAtRest: view.holdFocused
         }
     }
 

@@ -99,24 +99,35 @@ Item {
             compare(findChildren(scene, "stat_mean")[0].text, "15.0");
         }
 
-        // A row read gives the figures of that moment; the focused row at
-        // rest is not read again as they move, and the user's own steps
-        // renew it.
-        function test_rowsCurrentWhenRead() {
+        // A row read gives the figures of that moment. Where every name
+        // change is said (Qt 6.8 on), the focused row at rest is not read
+        // again as they move, and the user's own steps renew it; before, it
+        // follows them too.
+        function test_rowsCurrentWhenRead_data() {
+            return [
+                { tag: "the focused row holds", holds: true },
+                { tag: "the focused row follows", holds: false }
+            ];
+        }
+
+        function test_rowsCurrentWhenRead(data) {
+            const view = childNamed(scene, "statsView");
+            view.holdFocused = data.holds;
             sendAt(1000, levels(10), "1");
             keyClick(Qt.Key_3);
             keyClick(Qt.Key_S);
-            const row = childNamed(scene, "statsView").row(3);
+            const row = view.row(3);
             const opened = row.Accessible.name;
             compare(opened, "Meter 3: mean 13.0, minimum 13, maximum 13, 0 hundreds");
             sendAt(1010, levels(50), "2");
             scene.statistics.timer.triggered();
             compare(findChildren(scene, "stat_mean")[3].text, "33.0", "the screen follows");
-            compare(row.Accessible.name, opened, "the focused reading holds");
-            const next = childNamed(scene, "statsView").row(4);
+            compare(row.Accessible.name, data.holds ? opened : "Meter 3: mean 33.0, minimum 13, maximum 53, 0 hundreds",
+                    "the focused row at rest");
+            const next = view.row(4);
             compare(next.Accessible.name, "Meter 4: mean 34.0, minimum 14, maximum 54, 0 hundreds",
                     "a row without the focus, as flat review reads it, is current");
-            compare(childNamed(scene, "statsView").Accessible.name, "Statistics over 2 sets", "and so is the list");
+            compare(view.Accessible.name, "Statistics over 2 sets", "and so is the list");
             sendAt(1015, levels(20), "2");
             keyClick(Qt.Key_Tab);
             verify(next.activeFocus);
@@ -134,11 +145,12 @@ Item {
             scene.statistics.timer.triggered();
             compare(row.Accessible.name, "Meter 3: mean 63.0, minimum 63, maximum 63, 0 hundreds",
                     "the first sets after a clear are read, not denied");
-            compare(childNamed(scene, "statsView").Accessible.name, "Statistics over 1 set");
+            compare(view.Accessible.name, "Statistics over 1 set");
             sendAt(1030, levels(70), "4");
             scene.statistics.timer.triggered();
-            compare(row.Accessible.name, "Meter 3: mean 63.0, minimum 63, maximum 63, 0 hundreds",
-                    "and then the reading holds again");
+            compare(row.Accessible.name, data.holds ? "Meter 3: mean 63.0, minimum 63, maximum 63, 0 hundreds"
+                                                    : "Meter 3: mean 68.0, minimum 63, maximum 73, 0 hundreds",
+                    "and then the focused row at rest");
         }
     }
 }
