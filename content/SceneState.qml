@@ -42,8 +42,23 @@ QtObject {
 
     // The window's, as of its last change.
     property int visibility: window.visibility
-    property bool wasHidden: false
+    readonly property bool active: window.active
     property bool hasShown: false
+    // Minimised after its first showing: the user's mode comes back when
+    // the window is active again. Until then the visibility is not the
+    // user's: on X11 a full screen window that is minimised reports a plain
+    // window while it is still minimised.
+    property bool restoring: false
+    onActiveChanged: {
+        if (!active || !restoring)
+            return;
+        restoring = false;
+        if (modeOf(visibility) !== mode) {
+            apply(mode);
+            if (fullScreen)
+                told("Full screen");
+        }
+    }
     readonly property Connections windowChanges: Connections {
         target: state.window
         function onVisibilityChanged() {
@@ -71,29 +86,18 @@ QtObject {
             window.showNormal();
     }
 
-    // The window's visibility moved. Brought back from a minimise, it takes
-    // up the mode the user left it in; otherwise the window manager changed
-    // it, and the mode follows.
+    // The window's visibility moved. Unless it is being brought back from
+    // a minimise, the window manager changed it, and the mode follows.
     function follow(v: int) {
         visibility = v;
         if (v === Window.Minimized || v === Window.Hidden) {
             // Before its first showing, the window is not coming back.
-            wasHidden = hasShown;
+            restoring = hasShown;
             return;
         }
-        const back = wasHidden;
-        wasHidden = false;
         hasShown = true;
-        const actual = modeOf(v);
-        if (actual === mode)
-            return;
-        if (back) {
-            apply(mode);
-            if (fullScreen)
-                told("Full screen");
-        } else {
-            mode = actual;
-        }
+        if (!restoring)
+            mode = modeOf(v);
     }
 
     function toggleFreeze() {

@@ -131,7 +131,7 @@ Item {
                 { tag: "Escape twice from full screen", start: 2, keys: [Qt.Key_F11, Qt.Key_Escape, Qt.Key_Escape],
                   calls: ["showFullScreen", "showNormal"] },
                 { tag: "full screen, M, restored by the window manager, Escape", start: 2,
-                  keys: [Qt.Key_F11, Qt.Key_M, 2, Qt.Key_Escape, Qt.Key_Escape],
+                  keys: [Qt.Key_F11, Qt.Key_M, 2, 1, Qt.Key_Escape, Qt.Key_Escape],
                   calls: ["showFullScreen", "minimizeWindow", "showFullScreen", "showNormal"] },
                 { tag: "maximised comes back", start: 4, keys: [Qt.Key_F11, Qt.Key_F11], calls: ["showFullScreen", "showMaximized"] },
                 { tag: "Q quits from full screen", start: 2, keys: [Qt.Key_F11, Qt.Key_Q], calls: ["showFullScreen", "exitApplication"] },
@@ -142,9 +142,12 @@ Item {
 
         function test_fullScreen(data) {
             standInWidget.visibility = data.start;
-            // A small number is the window manager's: the visibility it gives.
+            // A small number is the window manager's: 1 activates the window,
+            // others are the visibility it gives.
             for (const key of data.keys) {
-                if (key < 10)
+                if (key === 1)
+                    standInWidget.active = true;
+                else if (key < 10)
                     standInWidget.visibility = key;
                 else
                     keyClick(key);

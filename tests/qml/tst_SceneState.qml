@@ -51,20 +51,27 @@ Item {
                 { tag: "Escape closes the statistics first", start: full, steps: ["toggleStats", "back", "back", "back"],
                   calls: ["showNormal"], said: ["Statistics", "Window"], mode: "window", stats: false },
                 { tag: "full screen, minimised, restored: full screen again",
-                  steps: ["toggleFullScreen", "minimise", windowed],
+                  steps: ["toggleFullScreen", "minimise", windowed, "activate"],
                   calls: ["showFullScreen", "minimizeWindow", "showFullScreen"],
                   said: ["Full screen", "Minimised", "Full screen"], mode: "fullScreen" },
                 { tag: "and the next Escape leaves full screen, not the program",
-                  steps: ["toggleFullScreen", "minimise", windowed, "back"],
+                  steps: ["toggleFullScreen", "minimise", windowed, "activate", "back"],
                   calls: ["showFullScreen", "minimizeWindow", "showFullScreen", "showNormal"],
                   said: ["Full screen", "Minimised", "Full screen", "Window"], mode: "window" },
-                { tag: "maximised, minimised, restored: maximised", start: maximised, steps: ["minimise", windowed],
+                { tag: "X11: a minimised full screen window says it is a plain one; it is not restored yet",
+                  steps: ["toggleFullScreen", "minimise", windowed],
+                  calls: ["showFullScreen", "minimizeWindow"], said: ["Full screen", "Minimised"], mode: "fullScreen" },
+                { tag: "restored once active, before any visibility", steps: ["toggleFullScreen", "minimise", "activate"],
+                  calls: ["showFullScreen", "minimizeWindow", "showFullScreen"],
+                  said: ["Full screen", "Minimised", "Full screen"], mode: "fullScreen" },
+                { tag: "maximised, minimised, restored: maximised", start: maximised, steps: ["minimise", windowed, "activate"],
                   calls: ["minimizeWindow", "showMaximized"], said: ["Minimised"], mode: "maximised" },
-                { tag: "a window restored as a window", steps: ["minimise", windowed],
+                { tag: "a window restored as a window", steps: ["minimise", windowed, "activate"],
                   calls: ["minimizeWindow"], said: ["Minimised"], mode: "window" },
                 { tag: "the window manager maximises", steps: [maximised, "toggleFullScreen", "toggleFullScreen"],
                   calls: ["showFullScreen", "showMaximized"], said: ["Full screen", "Window"], mode: "maximised" },
-                { tag: "minimised by the window manager from full screen", steps: ["toggleFullScreen", minimised, windowed],
+                { tag: "minimised by the window manager from full screen",
+                  steps: ["toggleFullScreen", minimised, "deactivate", windowed, "activate"],
                   calls: ["showFullScreen", "showFullScreen"], said: ["Full screen", "Full screen"], mode: "fullScreen" },
                 { tag: "Q quits", steps: ["toggleFullScreen", "quit"], calls: ["showFullScreen", "exitApplication"],
                   said: ["Full screen"], mode: "fullScreen" },
@@ -84,6 +91,8 @@ Item {
             for (const step of data.steps) {
                 if (typeof step === "number")
                     standInWidget.visibility = step;
+                else if (step === "activate" || step === "deactivate")
+                    standInWidget.active = step === "activate";
                 else
                     state[step]();
             }
