@@ -78,5 +78,21 @@ Item {
         // simulation (Machado, Oliveira and Fernandes 2009, severity 1.0).
         readonly property var protan: [[0.152286, 1.052583, -0.204868], [0.114503, 0.786281, 0.099216], [-0.003882, -0.048116, 1.051998]]
         readonly property var deutan: [[0.367322, 0.860646, -0.227968], [0.280085, 0.672501, 0.047413], [-0.011820, 0.042940, 0.968881]]
+
+        // Each zone's edge, for the peak marker's colour.
+        function test_peakColour_data() {
+            return [
+                { tag: "0", level: 0, peak: "peakGreen" },
+                { tag: "69.9", level: 69.9, peak: "peakGreen" },
+                { tag: "70", level: 70, peak: "peakAmber" },
+                { tag: "89.9", level: 89.9, peak: "peakAmber" },
+                { tag: "90", level: 90, peak: "peakRed" },
+                { tag: "100", level: 100, peak: "peakRed" }
+            ];
+        }
+
+        function test_peakColour(data) {
+            compare(Theme.peakColour(data.level), Theme[data.peak]);
+        }
     }
 }
