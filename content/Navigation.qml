@@ -81,13 +81,13 @@ QtObject {
         if (announces)
             accessibility.announce(message);
         else
-            tellFocused(message);
+            showNotice(message);
     }
 
     // Orca 43 on Qt 6.4 says no change of a name or a description (the
     // toolkit sends the object where Orca wants the text), nor a focus that
     // comes back to where it was; it does say a notification as it shows.
-    function tellFocused(message: string) {
+    function showNotice(message: string) {
         notice.visible = false;
         notice.text = message;
         notice.visible = message !== "";

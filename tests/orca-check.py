@@ -272,6 +272,20 @@ def resting_row(run):
     check(not said, f"resting 6 s on a row while the display runs, Orca says nothing ({said})")
 
 
+def where_am_i_row(run):
+    """Where am I on a row at rest. Before Qt 6.8, where no name change is
+    said, the focused row follows the figures: the reading is of now. From
+    6.8 the focused row holds at rest, as Orca says every name change there."""
+    before = next(iter(matching(ROW.format(5), run.speech.since(0)[::-1])), None)
+    said = run.press("KP_Enter", expect=r"Meter 5: ")
+    print("   where am I on a row:", said)
+    now = next((m.group(0) for s in said for m in [re.search(ROW.format(5)[1:], s)] if m), None)
+    check(now is not None, f"where am I on a row: Meter 5's sentence ({said})")
+    if not run.announces:
+        check(now and before and now not in before,
+              f"and after 6 s at rest, the figures of now ({before!r} then {now!r})")
+
+
 def row_current(run):
     """Away and back onto a row whose figures moved meanwhile: the figures
     of that moment, not of the last visit."""
@@ -469,7 +483,7 @@ def exit_button(run):
 
 
 STEPS = [alone, orca_starts, start, meter, where_am_i, resting, flat_review, review_accessible, leave_review,
-         freeze, frozen_meter, statistics, next_row, resume_in_statistics, resting_row, row_current,
+         freeze, frozen_meter, statistics, next_row, resume_in_statistics, resting_row, where_am_i_row, row_current,
          keys_in_statistics, last_row, first_row, close_statistics, tab, readings_key, full_screen, status_bar,
          minimise_full_screen, escape_full_screen, escape_at_window, clear_then_statistics, freeze_button,
          freeze_by_button, kp_enter_freeze, clear_button, statistics_button, minimise_button, kp_enter_exit,
