@@ -273,17 +273,24 @@ def resting_row(run):
 
 
 def where_am_i_row(run):
-    """Where am I on a row at rest. Before Qt 6.8, where no name change is
-    said, the focused row follows the figures: the reading is of now. From
-    6.8 the focused row holds at rest, as Orca says every name change there."""
-    before = next(iter(matching(ROW.format(5), run.speech.since(0)[::-1])), None)
-    said = run.press("KP_Enter", expect=r"Meter 5: ")
+    """Where am I on a row, twice, 6 s at rest between. Before Qt 6.8, where
+    no name change is said, the focused row follows the figures: each reading
+    is of its moment. From 6.8 the focused row holds at rest, as Orca says
+    every name change there."""
+    def reading():
+        said = run.press("KP_Enter", expect=r"Meter 5: ")
+        return said, next((m.group(0) for s in said for m in [re.search(ROW.format(5)[1:], s)] if m), None)
+    said, first = reading()
     print("   where am I on a row:", said)
-    now = next((m.group(0) for s in said for m in [re.search(ROW.format(5)[1:], s)] if m), None)
-    check(now is not None, f"where am I on a row: Meter 5's sentence ({said})")
+    check(first is not None, f"where am I on a row: Meter 5's sentence ({said})")
+    # At rest, silence is the result; over 600 sets a count of 100s moves.
+    rest = run.silent_for(6, since=time.time())
+    check(not rest, f"resting 6 s more, Orca says nothing ({rest})")
+    said, second = reading()
+    print("   where am I again:", said)
     if not run.announces:
-        check(now and before and now not in before,
-              f"and after 6 s at rest, the figures of now ({before!r} then {now!r})")
+        check(first and second and first != second,
+              f"and 6 s later, the figures of that moment ({first!r} then {second!r})")
 
 
 def row_current(run):
