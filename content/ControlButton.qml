@@ -42,7 +42,7 @@ Rectangle {
         anchors.centerIn: parent
         spacing: button.fontSize * 0.5
 
-        Text {
+        SilentText {
             id: label
             objectName: "label"
             width: Math.min(implicitWidth, button.width - 2 * button.padding)
@@ -51,16 +51,14 @@ Rectangle {
             font.pixelSize: button.fontSize
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 7
-            Accessible.ignored: true
         }
-        Text {
+        SilentText {
             id: hint
             visible: button.roomForShortcut
             anchors.baseline: label.baseline
             text: button.shortcut
             color: Theme.dimText
             font.pixelSize: Math.round(button.fontSize * 0.8)
-            Accessible.ignored: true
         }
     }
 

@@ -2,16 +2,24 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 
-// Every set that arrives is taken in here, between two screen
-// frames or while the display is frozen or minimised, so nothing is lost.
-// Per meter it keeps the latest level, the highest since the display last
-// took it up, and the statistics since the last clear.
+// Takes in every set the feed sends, between two screen frames or while the
+// display is frozen or minimised, so nothing is lost. Per meter it keeps the
+// latest level, the highest since the display last took it up, and the
+// statistics since the last clear.
 QtObject {
+    id: fold
+
+    // The feed (audData); a test may hand sets to take() instead.
+    property var sampler: null
+
     readonly property int count: Theme.meterCount
 
     property var levels: filled(0)
     property var highest: filled(0)
+    // The newest frame count, and the one the display last took up.
     property string frames: "0"
+    property string shownFrames: "0"
+    // Sets the display has not taken up yet.
     property bool fresh: false
     // Sets ever received; a double, exact far beyond any run's length.
     property real received: 0
@@ -21,6 +29,8 @@ QtObject {
     property var maximum: filled(0)
     property var hundreds: filled(0)
     property real sets: 0
+
+    signal statisticsCleared()
 
     function filled(value: int): var {
         return new Array(count).fill(value);
@@ -46,6 +56,13 @@ QtObject {
         fresh = true;
     }
 
+    // The display has shown what the fold holds: the highest starts again.
+    function taken() {
+        forgetHighest(-1);
+        shownFrames = frames;
+        fresh = false;
+    }
+
     // Forgets the highest of meter i (or of all), so that a clear is not
     // undone by a set that came before it.
     function forgetHighest(i: int) {
@@ -61,10 +78,11 @@ QtObject {
         maximum = filled(0);
         hundreds = filled(0);
         sets = 0;
+        statisticsCleared();
     }
 
-    // What the statistics view shows; a copy, so that it holds when frozen.
-    // With no sets there is no mean, minimum or maximum: those are null.
+    // A copy, so that it holds when frozen. With no sets there is no mean,
+    // minimum or maximum: those are null.
     function statistics(): var {
         const rows = [];
         for (let i = 0; i < count; ++i) {
@@ -76,5 +94,12 @@ QtObject {
             });
         }
         return { meters: rows, sets: sets };
+    }
+
+    readonly property Connections intake: Connections {
+        target: fold.sampler
+        function onValuesChanged(Mtr0, Mtr1, Mtr2, Mtr3, Mtr4, Mtr5, Mtr6, Mtr7, Mtr8, Mtr9, totFrames) {
+            fold.take([Mtr0, Mtr1, Mtr2, Mtr3, Mtr4, Mtr5, Mtr6, Mtr7, Mtr8, Mtr9], totFrames);
+        }
     }
 }

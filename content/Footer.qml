@@ -4,12 +4,13 @@ pragma ComponentBehavior: Bound
 import QtQuick
 
 // The controls, and the shortcuts that no button shows when there is room;
-// both come from the controller's table of actions.
+// both come from the table of actions.
 Item {
     id: footer
 
     property real fontSize: 12
-    required property Controller controller
+    required property Actions actions
+    required property SceneState state
 
     height: Math.max(26, Math.round(fontSize * 2.6))
 
@@ -17,11 +18,11 @@ Item {
         id: controls
         height: parent.height
         spacing: Math.round(footer.fontSize * 0.6)
-        readonly property int count: footer.controller.buttons.length
+        readonly property int count: footer.actions.buttons.length
         readonly property real buttonWidth: Math.min(Math.round(footer.fontSize * 8), Math.floor((footer.width - (count - 1) * spacing) / count))
 
         Repeater {
-            model: footer.controller.buttons
+            model: footer.actions.buttons
             ControlButton {
                 required property var modelData
                 objectName: modelData.name + "Button"
@@ -32,31 +33,30 @@ Item {
                 accessibleName: modelData.spoken
                 shortcut: modelData.key
                 checkable: modelData.toggle !== undefined
-                checked: checkable && footer.controller[modelData.toggle]
+                checked: checkable && footer.state[modelData.toggle]
                 onClicked: modelData.run()
             }
         }
     }
 
     // All of them when there is room, else the one most asked for.
-    component Hint: Text {
+    component Hint: SilentText {
         required property string full
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         text: full
         color: Theme.dimText
         font.pixelSize: Math.max(9, Math.round(footer.fontSize * 0.85))
-        Accessible.ignored: true
     }
     Hint {
         id: longHint
         objectName: "shortcutHint"
-        full: footer.controller.hint
+        full: footer.actions.hint
         visible: controls.width + implicitWidth + footer.fontSize * 2 <= footer.width
     }
     Hint {
         objectName: "shortcutHintShort"
-        full: footer.controller.shortHint
+        full: footer.actions.shortHint
         visible: !longHint.visible && controls.width + implicitWidth + footer.fontSize * 2 <= footer.width
     }
 }

@@ -8,17 +8,30 @@ import QtQuick
 Item {
     id: header
 
+    required property SceneState state
+    required property Fold fold
+    required property FeedRate feedRate
+    required property Clock clock
     property real fontSize: 12
-    property bool frozen: false
-    property bool fullScreen: false
-    property bool statsShown: false
-    // The count drawn with every frame, and the one a screen reader reads,
-    // which follows about once a second.
-    property string frames: "0"
-    property string spokenFrames: "0"
-    // Sets per second; NaN until the first reading.
-    property real rate: NaN
-    readonly property bool rateMeasured: !isNaN(rate)
+
+    readonly property bool frozen: state.frozen
+    // The count as the display took it up, drawn a few times a second, and
+    // read by a screen reader as of about once a second.
+    readonly property Pace framesPace: Pace { interval: 500; highest: false; shown: "0" }
+    readonly property Pace spokenFramesPace: Pace { interval: 1000; highest: false; shown: "0" }
+    readonly property string shownFrames: fold.shownFrames
+    onShownFramesChanged: {
+        const now = clock.now();
+        framesPace.offer(shownFrames, now);
+        spokenFramesPace.offer(shownFrames, now);
+    }
+    readonly property bool live: state.live
+    onLiveChanged: {
+        if (!live) {
+            framesPace.flush();
+            spokenFramesPace.flush();
+        }
+    }
 
     height: Math.round(fontSize * 1.8)
 
@@ -38,7 +51,7 @@ Item {
         Accessible.focusable: false
     }
 
-    Text {
+    SilentText {
         id: title
         objectName: "title"
         anchors.verticalCenter: parent.verticalCenter
@@ -47,7 +60,6 @@ Item {
         font.pixelSize: Math.round(header.fontSize * 1.15)
         font.bold: true
         font.letterSpacing: header.fontSize * 0.2
-        Accessible.ignored: true
     }
 
     Rectangle {
@@ -61,14 +73,13 @@ Item {
         radius: 3
         color: Theme.accent
         Accessible.ignored: true
-        Text {
+        SilentText {
             id: frozenText
             anchors.centerIn: parent
             text: "FROZEN"
             color: Theme.background
             font.pixelSize: Math.round(header.fontSize * 0.85)
             font.bold: true
-            Accessible.ignored: true
         }
     }
 
@@ -82,50 +93,45 @@ Item {
 
         Row {
             spacing: header.fontSize * 0.4
-            Text {
+            SilentText {
                 text: "Frame"
                 color: Theme.dimText
                 font.pixelSize: header.fontSize
-                Accessible.ignored: true
                 Spoken {
                     objectName: "spokenState"
                     spokenText: (header.frozen ? "Display frozen" : "Display running")
-                          + (header.statsShown ? ", statistics shown" : "")
-                          + (header.fullScreen ? ", full screen" : "")
+                          + (header.state.statsShown ? ", statistics shown" : "")
+                          + (header.state.fullScreen ? ", full screen" : "")
                 }
             }
-            Text {
+            SilentText {
                 objectName: "frameCount"
-                text: header.frames
-                textFormat: Text.PlainText
+                text: header.framesPace.shown
                 // Plain digits in a monospace font come out the same unshaped.
                 font.preferShaping: false
                 color: Theme.text
                 font.pixelSize: header.fontSize
                 font.family: Theme.monoFamily
-                Accessible.ignored: true
                 Spoken {
                     objectName: "spokenFrameCount"
-                    spokenText: "Frame " + header.spokenFrames
+                    spokenText: "Frame " + header.spokenFramesPace.shown
                 }
             }
         }
         Row {
             spacing: header.fontSize * 0.4
-            Text {
+            SilentText {
                 objectName: "rateText"
-                text: header.rateMeasured ? header.rate.toFixed(1) : "–"
+                text: header.feedRate.text
                 color: Theme.text
                 font.pixelSize: header.fontSize
                 font.family: Theme.monoFamily
-                Accessible.ignored: true
                 Spoken {
                     objectName: "spokenRate"
-                    spokenText: header.rateMeasured ? "Feed rate " + header.rate.toFixed(1) + " sets per second"
-                                              : "Feed rate not measured yet"
+                    spokenText: header.feedRate.spoken
                 }
             }
-            Text { text: "sets/s"; color: Theme.dimText; font.pixelSize: header.fontSize; Accessible.ignored: true }
+            SilentText { text: "sets/s"; color: Theme.dimText; font.pixelSize: header.fontSize }
         }
     }
 }

@@ -28,14 +28,15 @@ Item {
     property real heldPeak: 0
     property real heldSince: 0
 
-    // Whether the display runs (not frozen, not hidden).
-    property bool live: true
+    // The number above the bar, at a reading pace.
+    readonly property Pace readoutPace: Pace {}
 
     signal clearRequested()
 
     // level: the newest; highestNow: the most since the last call.
     function display(newLevel: int, highestNow: int, now: real) {
         level = newLevel;
+        readoutPace.offer(highestNow > newLevel ? highestNow : newLevel, now);
         if (!activeFocus)
             levelStore.value = newLevel;
         if (highestNow > highest)
@@ -53,6 +54,11 @@ Item {
         }
     }
 
+    // The display has stopped: the readout shows what it holds at once.
+    function hold() {
+        readoutPace.flush();
+    }
+
     function clear(now: real) {
         over = false;
         highest = level;
@@ -61,7 +67,7 @@ Item {
         peak = level;
         // A clear is the user's own step: the focused meter shows it at once.
         if (activeFocus) {
-            accessibleText = describe();
+            lamp = describe();
             levelStore.value = level;
         }
     }
@@ -72,7 +78,7 @@ Item {
     // moved; the focused one tells through its accessible object (Qt 6.11
     // no longer does that for an item's own value). An unfocused meter's
     // store follows the screen with every frame. The focused meter's is
-    // renewed with each refresh, so that the value a screen reader reads
+    // renewed with each reading, so that the value a screen reader reads
     // twice in one reading (as the value and as a percentage) is the same
     // both times. Its description says what its lamp says: over, or the
     // highest level since the clear.
@@ -86,7 +92,7 @@ Item {
     readonly property int maximumValue: Theme.full
     // Only the focused meter has one: the others would have to send every
     // change of theirs, or be read out of date.
-    property string accessibleText: ""
+    property string lamp: ""
     // The level a listener last heard of.
     property int spokenLevel: -1
 
@@ -94,10 +100,14 @@ Item {
         return over ? "Over" : "Highest " + highest;
     }
 
+    function store(v: int) {
+        levelStore.value = v;
+    }
+
     // Before the focus lands: the reading is complete then, so nothing
     // changes right after it is read.
     function prepareReading() {
-        accessibleText = describe();
+        lamp = describe();
         spokenLevel = level;
         levelStore.value = level;
     }
@@ -114,34 +124,11 @@ Item {
         levelTold();
     }
 
-    // While the focus rests here, every 2 s, one change at most: the lamp
-    // when it has something new to say, else the level if it moved. The
-    // level read is renewed either way.
-    function refreshReading() {
-        const text = describe();
-        if (text !== accessibleText) {
-            accessibleText = text;
-            levelStore.value = level;
-        } else {
-            tellLevel();
-        }
-    }
-
     onActiveFocusChanged: {
         if (activeFocus)
             prepareReading();
         else
-            accessibleText = "";
-    }
-    // Frozen or hidden, the level on screen stands: the focused meter tells
-    // of it once.
-    onLiveChanged: if (!live && activeFocus) tellLevel()
-
-    Timer {
-        interval: 2000
-        repeat: true
-        running: meter.activeFocus && meter.live
-        onTriggered: meter.refreshReading()
+            lamp = "";
     }
 
     activeFocusOnTab: true
@@ -160,7 +147,7 @@ Item {
         // Plain digits in a monospace font come out the same unshaped.
         font.preferShaping: false
         textFormat: Text.PlainText
-        text: meter.level
+        text: meter.readoutPace.shown ?? 0
         Accessible.ignored: true
     }
 
@@ -184,19 +171,17 @@ Item {
         peak: meter.peak
     }
 
-    Text {
+    SilentText {
         objectName: "label"
         x: meter.labelRect.x
         y: meter.labelRect.y
         width: meter.labelRect.width
         height: meter.labelRect.height
         horizontalAlignment: meter.horizontal ? Text.AlignLeft : Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
         color: meter.activeFocus ? Theme.accent : Theme.dimText
         font.pixelSize: meter.fontSize
         font.bold: meter.activeFocus
         text: meter.index
-        Accessible.ignored: true
     }
 
     // Lying, the label and the readout reach the row's ends: the ring
@@ -218,5 +203,5 @@ Item {
     Accessible.readOnly: true
     Accessible.focusable: true
     Accessible.name: "Meter " + index
-    Accessible.description: accessibleText
+    Accessible.description: lamp
 }

@@ -4,10 +4,13 @@ pragma ComponentBehavior: Bound
 import QtQuick
 
 // The meters side by side with a scale on the left, or, in a strip much
-// wider than tall, one above the other with the scale below.
+// wider than tall, one above the other with the scale below. At each screen
+// frame it takes what the fold holds that it has not shown.
 Item {
     id: bank
 
+    required property Fold fold
+    required property Clock clock
     property bool horizontal: false
     property real fontSize: 12
     property bool live: true
@@ -21,17 +24,36 @@ Item {
         return meters.itemAt(i) as Meter;
     }
 
-    // The newest levels, and the highest of each since the last call.
-    function display(levels: var, highest: var, now: real) {
+    function takeUp() {
+        if (!live || !fold.fresh || meters.count < count)
+            return;
+        const now = clock.now();
         for (let i = 0; i < count; ++i)
-            meter(i).display(levels[i], highest[i], now);
+            meter(i).display(fold.levels[i], fold.highest[i], now);
+        fold.taken();
     }
 
     // Clears meter `index`, or every meter for -1.
-    function clear(index: int, now: real) {
+    function clear(index: int) {
+        const now = clock.now();
         for (let i = 0; i < count; ++i)
             if (index < 0 || index === i)
                 meter(i).clear(now);
+    }
+
+    readonly property Connections frames: Connections {
+        target: bank.clock
+        function onTriggered() {
+            bank.takeUp();
+        }
+    }
+    onLiveChanged: {
+        if (live) {
+            takeUp();
+        } else {
+            for (let i = 0; i < meters.count; ++i)
+                meter(i).hold();
+        }
     }
 
     // Vertical: columns, with the scale in a strip on the left.
@@ -76,7 +98,6 @@ Item {
         Meter {
             id: meter
             horizontal: bank.horizontal
-            live: bank.live && bank.visible
             fontSize: bank.meterFont
             x: bank.horizontal ? 0 : bank.scaleWidth + index * bank.columnWidth
             y: bank.horizontal ? index * bank.rowHeight : 0

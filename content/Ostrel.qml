@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 
-// Ostrel: ten level meters fed by `audData`, in a window owned by `mainWidget`.
-// This file is the layout; what the scene does is in Controller.
+// Ostrel: ten level meters fed by `audData`, in a window owned by
+// `mainWidget`. This file places the views and wires them to the models.
 Rectangle {
     id: scene
 
@@ -12,15 +12,45 @@ Rectangle {
     color: Theme.background
     focus: true
 
-    readonly property Controller controller: Controller {
-        view: mainWidget
+    // --- models ---
+    readonly property Fold fold: Fold {
         sampler: audData
-        shown: scene.Window.visibility !== Window.Minimized && scene.Window.visibility !== Window.Hidden
-        onFrameReady: (now) => bank.display(fold.levels, fold.highest, now)
-        onCleared: (index, now) => bank.clear(index, now)
-        onStatsOpened: scene.focusStatistics()
-        onStatsClosed: scene.focusMeters()
-        onAnnounce: (message) => scene.announce(message)
+    }
+    readonly property SceneState state: SceneState {
+        window: mainWidget
+        sampler: audData
+        fold: scene.fold
+    }
+    readonly property Clock clock: Clock {
+        paused: !scene.state.live
+    }
+    readonly property FeedRate feedRate: FeedRate {
+        fold: scene.fold
+        clock: scene.clock
+        frozen: scene.state.frozen
+    }
+    readonly property Statistics statistics: Statistics {
+        fold: scene.fold
+        open: scene.state.statsShown
+        frozen: scene.state.frozen
+        live: scene.state.live
+    }
+    readonly property Actions actions: Actions {
+        state: scene.state
+    }
+    readonly property Readings readings: Readings {
+        meter: scene.navigation.focused as Meter
+        live: scene.state.live && !scene.state.statsShown
+        periodic: scene.state.readings
+    }
+    readonly property Navigation navigation: Navigation {
+        state: scene.state
+        actions: scene.actions
+        clock: scene.clock
+        scene: scene
+        bank: bank
+        statsView: statsView
+        notice: notice
     }
 
     // A strip much wider than tall gets horizontal bars.
@@ -35,7 +65,7 @@ Rectangle {
     readonly property size minimumSize: Qt.size(360, 240)
 
     Component.onCompleted: {
-        const view = controller.view;
+        const view = mainWidget;
         view.title = "Ostrel";
         // The scene's own size first: a minimum set while the view is still
         // empty becomes its size on newer Qt.
@@ -45,130 +75,12 @@ Rectangle {
         view.minimumHeight = minimumSize.height;
     }
 
-    // What had the focus before the statistics view took it.
-    property Item focusBeforeStats: null
+    Keys.onPressed: (event) => event.accepted = navigation.pressed(event)
+    Keys.onReleased: (event) => navigation.released(event)
 
-    function focusStatistics() {
-        const had = Window.activeFocusItem;
-        focusBeforeStats = had;
-        let first = 0;
-        for (let i = 0; i < Theme.meterCount; ++i)
-            if (bank.meter(i) === had)
-                first = i;
-        focusRow(first);
-    }
-
-    function focusMeters() {
-        const back = focusBeforeStats;
-        focusBeforeStats = null;
-        if (back) {
-            const m = back as Meter;
-            if (m)
-                m.prepareReading();
-            back.forceActiveFocus(Qt.OtherFocusReason);
-        } else {
-            scene.forceActiveFocus(Qt.OtherFocusReason);
-        }
-    }
-
-    function focusMeter(i: int) {
-        const m = bank.meter(i);
-        m.prepareReading();
-        m.forceActiveFocus(Qt.ShortcutFocusReason);
-    }
-
-    function focusRow(i: int) {
-        const row = statsView.row(Math.max(0, Math.min(Theme.meterCount - 1, i)));
-        row.prepareReading();
-        row.forceActiveFocus(Qt.ShortcutFocusReason);
-    }
-
-    // Found at run time: Qt 6.8 and later can tell a screen reader a change
-    // outright; older versions have no way to.
-    readonly property var accessibility: Accessible
-    function announce(message: string) {
-        if (typeof accessibility.announce === "function")
-            accessibility.announce(message);
-    }
-
-    // A screen reader takes the keypad (but for its digits) for its own
-    // commands, and the keys typed while its own modifier (Insert, on the
-    // keypad too, or Caps Lock) is held. When it answers late, Qt 6.4 hands
-    // such keys on all the same, the modifier's press first; here they do
-    // nothing. A release that never comes holds no longer than a command
-    // takes to type.
-    property real readerKeySince: -1
-    readonly property real readerKeyHoldMs: 3000
-    function isReaderKey(key: int): bool {
-        return key === Qt.Key_Insert || key === Qt.Key_CapsLock;
-    }
-
-    function keyPressed(event: KeyEvent): bool {
-        const now = controller.clock.wallNow();
-        if (isReaderKey(event.key)) {
-            readerKeySince = now;
-            return true;
-        }
-        if (readerKeySince >= 0 && now - readerKeySince < readerKeyHoldMs)
-            return true;
-        const digit = event.key >= Qt.Key_0 && event.key <= Qt.Key_9;
-        if ((event.modifiers & Qt.KeypadModifier) && !digit)
-            return true;
-        if (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
-            return false;
-
-        const focused = Window.activeFocusItem;
-        const button = focused as ControlButton;
-        if (button && (event.key === Qt.Key_Space || event.key === Qt.Key_Return)) {
-            button.clicked();
-            return true;
-        }
-        if (digit) {
-            if (controller.statsShown)
-                focusRow(event.key - Qt.Key_0);
-            else
-                focusMeter(event.key - Qt.Key_0);
-            return true;
-        }
-        const row = focused as StatsRow;
-        if (row) {
-            switch (event.key) {
-            case Qt.Key_Up:
-            case Qt.Key_Left: focusRow(row.index - 1); return true;
-            case Qt.Key_Down:
-            case Qt.Key_Right: focusRow(row.index + 1); return true;
-            case Qt.Key_Home: focusRow(0); return true;
-            case Qt.Key_End: focusRow(Theme.meterCount - 1); return true;
-            }
-        }
-        if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
-            // The next meter is made ready before the focus lands, so that it
-            // is read once, with the focus; the key then moves it as usual.
-            const next = focused ? focused.nextItemInFocusChain(event.key === Qt.Key_Tab) : null;
-            const m = next as Meter;
-            if (m)
-                m.prepareReading();
-            const r = next as StatsRow;
-            if (r)
-                r.prepareReading();
-            return false;
-        }
-        const action = controller.actionFor(event.key);
-        if (!action)
-            return false;
-        action.run();
-        return true;
-    }
-
-    Keys.onPressed: (event) => event.accepted = scene.keyPressed(event)
-    Keys.onReleased: (event) => {
-        if (isReaderKey(event.key) && !event.isAutoRepeat)
-            readerKeySince = -1;
-    }
-
-    // The keys, as a screen reader says them when the window opens: a label
-    // of its own, laid over the header so that it is read first, which no
-    // other part of the window repeats.
+    // The keys, as a screen reader says them when the window first opens: a
+    // label of its own, laid over the header so that it is read first, which
+    // no other part of the window repeats.
     Item {
         objectName: "keySummary"
         x: header.x
@@ -176,7 +88,7 @@ Rectangle {
         width: header.width
         height: header.height
         Accessible.role: Accessible.StaticText
-        Accessible.name: scene.controller.keySummary
+        Accessible.name: scene.state.summaryTold ? "" : scene.actions.keySummary
         // The toolkit makes every text it exposes focusable, and Orca 51
         // reads no focusable label with the window; a disabled one is not.
         enabled: false
@@ -189,39 +101,41 @@ Rectangle {
         y: scene.margin
         width: scene.width - 2 * scene.margin
         fontSize: scene.fontSize
-        frozen: scene.controller.frozen
-        frames: scene.controller.frames
-        spokenFrames: scene.controller.spokenFrames
-        rate: scene.controller.rate
-        fullScreen: scene.controller.fullScreen
-        statsShown: scene.controller.statsShown
+        state: scene.state
+        fold: scene.fold
+        feedRate: scene.feedRate
+        clock: scene.clock
     }
 
     MeterBank {
         id: bank
         objectName: "bank"
-        visible: !scene.controller.statsShown
+        visible: !scene.state.statsShown
         x: scene.margin
         y: header.y + header.height + Math.round(scene.margin * 0.6)
         width: scene.width - 2 * scene.margin
         height: footer.y - y - Math.round(scene.margin * 0.6)
         horizontal: scene.horizontal
         fontSize: scene.fontSize
-        live: scene.controller.live
-        onClearRequested: (index) => scene.controller.clearMeter(index)
+        fold: scene.fold
+        clock: scene.clock
+        live: scene.state.live
+        onClearRequested: (index) => scene.state.clearMeter(index)
     }
 
     StatsView {
         id: statsView
         objectName: "statsView"
-        visible: scene.controller.statsShown
+        visible: scene.state.statsShown
         x: bank.x
         y: bank.y
         width: bank.width
         height: bank.height
         fontSize: scene.fontSize
-        statistics: scene.controller.statistics
-        spokenStatistics: scene.controller.spokenStatistics
+        statistics: scene.statistics
+        // Before Qt 6.8 no name change is said, so the focused row can be
+        // current at every moment too.
+        holdFocused: scene.navigation.announces
     }
 
     Footer {
@@ -231,7 +145,20 @@ Rectangle {
         y: scene.height - scene.margin - height
         width: scene.width - 2 * scene.margin
         fontSize: scene.fontSize
-        controller: scene.controller
+        actions: scene.actions
+        state: scene.state
+    }
+
+    readonly property Connections clears: Connections {
+        target: scene.state
+        function onCleared(index) {
+            bank.clear(index);
+        }
+    }
+
+    Notice {
+        id: notice
+        objectName: "notice"
     }
 
     Accessible.role: Accessible.Pane

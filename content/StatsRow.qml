@@ -2,32 +2,35 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 
-// One meter's statistics as a screen reader hears them, in one sentence. It
-// is renewed by the user's own steps (opening the view, freezing, clearing)
-// and when the row takes the focus, never while the focus rests on it.
+// One meter's statistics as a screen reader hears them, in one sentence,
+// from the statistics' snapshot of the moment. Where a screen reader says
+// every change of the focused part's name (from Qt 6.8 on), the focused row
+// holds its sentence at rest, so that it is not read out again and again;
+// the user's own steps and the focus landing renew it.
 Item {
     id: statsRow
 
     required property int index
-    // { mean, minimum, maximum, hundreds } as the view shows it, and as it
-    // was at the user's last step; null before the first snapshot.
-    property var row: null
-    property var spokenRow: null
-    property string sentence: describe(null)
+    required property Statistics statistics
+    property bool holdsAtRest: true
+    readonly property string current: statistics.sentence(index, statistics.current.meters[index])
+    property string held: ""
 
-    function describe(r: var): string {
-        if (!r || r.mean === null)
-            return "Meter " + index + ": no sets since the clear";
-        return "Meter " + index + ": mean " + r.mean.toFixed(1) + ", minimum " + r.minimum
-            + ", maximum " + r.maximum + ", " + r.hundreds + (r.hundreds === 1 ? " hundred" : " hundreds");
-    }
-
-    // Before the focus lands, from the figures on screen.
+    // Before the focus lands, from the figures of the moment.
     function prepareReading() {
-        sentence = describe(row);
+        statistics.renew();
+        held = current;
     }
 
-    onSpokenRowChanged: sentence = describe(spokenRow)
+    readonly property Connections steps: Connections {
+        target: statsRow.statistics
+        function onStepped() {
+            if (statsRow.activeFocus)
+                statsRow.held = statsRow.current;
+        }
+    }
+
+    onActiveFocusChanged: if (activeFocus) prepareReading()
 
     activeFocusOnTab: true
 
@@ -37,6 +40,6 @@ Item {
     }
 
     Accessible.role: Accessible.ListItem
-    Accessible.name: sentence
+    Accessible.name: activeFocus && holdsAtRest ? held : current
     Accessible.focusable: true
 }

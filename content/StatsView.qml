@@ -4,15 +4,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 
 // Per meter, since the last clear: mean, minimum, maximum and the count of
-// 100s, and how many sets that covers. `statistics` is a snapshot from the
-// fold, so the view holds while the display is frozen. Each meter's column
-// takes the focus and reads as one sentence; the scene's keys move along.
+// 100s, and how many sets that covers, from the statistics' snapshot. Each
+// meter's column takes the focus and reads as one sentence.
 Rectangle {
     id: view
 
-    property var statistics: ({ meters: [], sets: 0 })
-    // The snapshot a screen reader reads, renewed only by the user's steps.
-    property var spokenStatistics: ({ meters: [], sets: 0 })
+    required property Statistics statistics
+    // Whether the focused row holds its sentence at rest.
+    property bool holdFocused: true
     property real fontSize: 12
 
     color: Theme.panel
@@ -44,14 +43,13 @@ Rectangle {
             Item { width: view.headWidth; height: view.cellHeight }
             Repeater {
                 model: Theme.meterCount
-                Text {
+                SilentText {
                     required property int index
                     width: view.cellWidth; height: view.cellHeight
                     horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
                     text: index
                     color: Theme.dimText
                     font.pixelSize: view.cellFont
-                    Accessible.ignored: true
                 }
             }
         }
@@ -60,41 +58,37 @@ Rectangle {
             Row {
                 id: statRow
                 required property var modelData
-                Text {
+                SilentText {
                     width: view.headWidth; height: view.cellHeight
                     verticalAlignment: Text.AlignVCenter
                     text: statRow.modelData.title
                     color: Theme.dimText
                     font.pixelSize: view.cellFont
-                    Accessible.ignored: true
                 }
                 Repeater {
-                    model: view.statistics.meters
-                    Text {
+                    model: view.statistics.current.meters
+                    SilentText {
                         required property var modelData
                         objectName: "stat_" + statRow.modelData.field
                         width: view.cellWidth; height: view.cellHeight
                         horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
                         // Nothing to show before the first set since the clear.
                         readonly property var figure: modelData[statRow.modelData.field]
-                        text: figure === null ? "–" : figure.toFixed(statRow.modelData.digits)
+                        text: view.statistics.figure(figure, statRow.modelData.digits)
                         color: Theme.text
                         font.pixelSize: view.cellFont
                         font.family: Theme.monoFamily
-                        Accessible.ignored: true
                     }
                 }
             }
         }
-        Text {
+        SilentText {
             objectName: "statSets"
             height: view.cellHeight
             verticalAlignment: Text.AlignVCenter
-            text: view.statistics.sets === 0 ? "No sets since the last clear"
-                : view.statistics.sets + (view.statistics.sets === 1 ? " set" : " sets") + " since the last clear"
+            text: view.statistics.setsLine
             color: Theme.dimText
             font.pixelSize: view.cellFont
-            Accessible.ignored: true
         }
     }
 
@@ -107,12 +101,11 @@ Rectangle {
             y: view.padTop
             width: Math.round(view.cellWidth * 0.8)
             height: view.cellHeight * (view.rows.length + 1)
-            row: view.statistics.meters[index] ?? null
-            spokenRow: view.spokenStatistics.meters[index] ?? null
+            statistics: view.statistics
+            holdsAtRest: view.holdFocused
         }
     }
 
     Accessible.role: Accessible.List
-    Accessible.name: spokenStatistics.sets === 0 ? "Statistics, no sets since the clear"
-        : "Statistics over " + spokenStatistics.sets + (spokenStatistics.sets === 1 ? " set" : " sets")
+    Accessible.name: statistics.name
 }

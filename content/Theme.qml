@@ -36,4 +36,14 @@ QtObject {
     function zone(level: real): int {
         return level >= redFrom ? 2 : level >= amberFrom ? 1 : 0;
     }
+
+    // Each zone's colours, lit and unlit, and its peak marker's, by zone.
+    readonly property var zones: [
+        { lit: green, unlit: greenDim, peak: peakGreen },
+        { lit: amber, unlit: amberDim, peak: peakAmber },
+        { lit: red, unlit: redDim, peak: peakRed }
+    ]
+    function peakColour(level: real): color {
+        return zones[zone(level)].peak;
+    }
 }

@@ -13,6 +13,7 @@ handled, and no wait for nothing is needed.
 import os
 import re
 import shutil
+import subprocess
 import sys
 import time
 
@@ -117,6 +118,14 @@ def listen(seconds, every=None, read=None, during=None, until=None):
         GLib.source_remove(timer)
     pyatspi.Registry.deregisterEventListener(on_event, *LISTENED)
     return seen, reads
+
+
+def qt_version(binary):
+    """The Qt the program runs with, from the library it loads."""
+    out = subprocess.run(["ldd", binary], capture_output=True, text=True).stdout
+    m = re.search(r"libQt6Core\.so\.6 => (\S+)", out)
+    v = re.search(r"\.so\.(\d+)\.(\d+)", os.path.realpath(m.group(1))) if m else None
+    return (int(v.group(1)), int(v.group(2))) if v else (0, 0)
 
 
 def level_events(seen, name=None):
@@ -286,8 +295,18 @@ def main():
         check(focused(rows[0]) and rows[0].name.startswith("Meter 0: "), "Home: the first row")
         # Silence is the result: a span of three of a meter's refreshes.
         seen, _ = listen(6)
-        renamed = [s for s in seen if "name" in s[0] and (s[1] or "").startswith(("Meter ", "Statistics"))]
-        check(not renamed, f"resting on a row 6 s, no row or list is renamed ({renamed[:3]})")
+        # The rows follow the figures, so that flat review reads them
+        # current. From Qt 6.8, whose name changes a screen reader says, the
+        # focused one holds at rest; before, it follows too.
+        renamed = [s for s in seen if "name" in s[0] and (s[1] or "").startswith("Meter 0: ")]
+        if qt_version(binary) >= (6, 8):
+            check(not renamed, f"resting on a row 6 s, the focused row is not renamed ({renamed[:3]})")
+        else:
+            check(0 < len(renamed) <= 6 * 4 + 1,
+                  f"resting on a row 6 s, the focused row follows the figures, 4 times a second at most "
+                  f"({len(renamed)})")
+        check(re.match(r"^Meter 5: ", rows[5].name),
+              f"a row without the focus reads as one sentence ({rows[5].name!r})")
         check(not level_events(seen), f"and the hidden meters send no level events ({len(level_events(seen))})")
         key("s")
         check(focused(meters[3]), "S again gives the focus back to Meter 3")

@@ -212,13 +212,25 @@ def leave_review(run):
     check(matching(r"Leaving flat review", said), "KP_Subtract leaves flat review")
 
 
+def told(words, said):
+    """Whether the words were said: announced alone (Qt 6.8 on), or before
+    Qt 6.8 as the focused part's description, with the rest of it."""
+    pattern = re.compile(r"(^|[\s.,])" + re.escape(words) + r"([.,]|$)")
+    return any(pattern.search(s) for s in said)
+
+
+def press_told(run, keys, words, where=""):
+    """Keys whose step the user is told of, on every Qt: what Orca said."""
+    said = run.press(*keys, expect=re.escape(words))
+    print(f"   {' '.join(keys)}{where}:", said)
+    check(told(words, said), f"{' '.join(keys)}{where}: Orca says \"{words}\"")
+    return said
+
+
 def space_toggles(run, words, where=""):
-    """Space with no button focused: the freeze toggles, said (Qt 6.8 on)
-    in a few words and no more."""
-    said = run.press("space", expect=words if run.announces else None)
-    print(f"   space{where}:", said)
-    if run.announces:
-        check(words in said, f"Space{where}: Orca announces \"{words}\"")
+    """Space with no button focused: the freeze toggles, said in a few
+    words and no more."""
+    said = press_told(run, ["space"], words, where)
     # The focused meter's own reading may come on either side of them.
     words = [w for w in said if not re.match(LEVEL, w)]
     check(len(words) <= 3, f"Space{where}: no flood ({words})")
@@ -229,10 +241,10 @@ def freeze(run):
 
 
 def frozen_meter(run):
-    said = run.press("4", expect=r"^Meter 4 slider")
-    print("   4, frozen:", said)
+    said = run.press("Tab", expect=r"^Meter 4 slider")
+    print("   Tab, frozen:", said)
     check(matching(r"^Meter 4 slider", said) and matching(DESCRIPTION, said),
-          "4 while frozen: Meter 4 is read, with its lamp")
+          "Tab while frozen: Meter 4 is read, with its lamp")
     # Longer than a meter's 2 s refresh.
     later = run.silent_for(3, since=time.time())
     check(not later, f"frozen, the meter says nothing more ({later})")
@@ -244,8 +256,7 @@ def statistics(run):
     check(matching(ROW.format(4), said), "S: the focus is on Meter 4's row, read as one sentence")
     check(not matching(r"mean 0\.0, minimum 0, maximum 0", said),
           "opened while frozen, the figures are the frozen ones, not zeros")
-    if run.announces:
-        check("Statistics" in said, "and Orca announces \"Statistics\"")
+    check(told("Statistics", said), "and Orca says \"Statistics\"")
 
 
 def next_row(run):
@@ -262,6 +273,48 @@ def resting_row(run):
     # Three of a meter's refreshes, twenty-four of the statistics'.
     said = run.silent_for(6)
     check(not said, f"resting 6 s on a row while the display runs, Orca says nothing ({said})")
+
+
+def where_am_i_row(run):
+    """Where am I on a row, twice, 6 s at rest between. Before Qt 6.8, where
+    no name change is said, the focused row follows the figures: each reading
+    is of its moment. From 6.8 the focused row holds at rest, as Orca says
+    every name change there."""
+    def reading():
+        said = run.press("KP_Enter", expect=r"Meter 5: ")
+        return said, next((m.group(0) for s in said for m in [re.search(ROW.format(5)[1:], s)] if m), None)
+    said, first = reading()
+    print("   where am I on a row:", said)
+    check(first is not None, f"where am I on a row: Meter 5's sentence ({said})")
+    # At rest, silence is the result; over 600 sets a count of 100s moves.
+    rest = run.silent_for(6, since=time.time())
+    check(not rest, f"resting 6 s more, Orca says nothing ({rest})")
+    said, second = reading()
+    print("   where am I again:", said)
+    if not run.announces:
+        check(first and second and first != second,
+              f"and 6 s later, the figures of that moment ({first!r} then {second!r})")
+
+
+def row_current(run):
+    """Away and back onto a row whose figures moved meanwhile: the figures
+    of that moment, not of the last visit."""
+    before = next(iter(matching(ROW.format(5), run.speech.since(0)[::-1])), None)
+    said = run.press("shift+Tab", expect=r"^Meter 4: ")
+    said = run.press("Tab", expect=r"^Meter 5: ")
+    print("   shift+Tab, Tab:", said)
+    now = next(iter(matching(ROW.format(5), said)), None)
+    check(now and before and now != before,
+          f"Tab back onto Meter 5's row after 6 s: its figures have moved ({before!r} then {now!r})")
+
+
+def keys_in_statistics(run):
+    """C and F inside the view: said on every Orca."""
+    said = press_told(run, ["c"], "Peaks cleared", " in the statistics")
+    check(not [s for s in said if re.match(r"^Meter 5: no sets", s)],
+          f"and the row is not left saying there are no sets ({said})")
+    press_told(run, ["f"], "Display frozen", " in the statistics")
+    press_told(run, ["f"], "Display running", " in the statistics")
 
 
 def last_row(run):
@@ -291,11 +344,21 @@ def tab(run):
     check(len(focus) <= 3, f"and nothing more ({focus})")
 
 
+def readings_key(run):
+    """R stops the focused meter's periodic readings, and starts them."""
+    press_told(run, ["r"], "Readings off", " on a meter")
+    # Longer than two of the meter's 2 s readings: silence is the result.
+    said = run.silent_for(5, since=time.time())
+    check(not said, f"with the readings off, resting 5 s on a meter, Orca says nothing ({said})")
+    press_told(run, ["r"], "Readings on", " on a meter")
+    t = time.time()
+    said = run.speech.heard(t, LEVEL + "|" + DESCRIPTION, timeout=WORDS)
+    check(matching(LEVEL, said) or matching(DESCRIPTION, said),
+          f"and back on, the meter says its level again ({said})")
+
+
 def full_screen(run):
-    said = run.press("F11", expect="Full screen" if run.announces else None)
-    print("   F11:", said)
-    if run.announces:
-        check("Full screen" in said, "F11: Orca announces \"Full screen\"")
+    said = press_told(run, ["F11"], "Full screen")
     check(wait_for(lambda: run.window().endswith("fullscreen"), WORDS), f"F11: full screen ({run.window()})")
 
 
@@ -308,12 +371,36 @@ def status_bar(run):
           "Orca's status-bar command (Orca+KP_Enter twice): state, frame count and feed rate")
 
 
-def window(run):
-    said = run.press("F11", expect="Window" if run.announces else None)
-    print("   F11 again:", said)
-    if run.announces:
-        check("Window" in said, "F11 again: Orca announces \"Window\"")
-    check(wait_for(lambda: run.window() == "Normal", WORDS), f"F11 again: a window again ({run.window()})")
+def minimise_full_screen(run):
+    """M in full screen, then the window manager brings the window back: a
+    second activation, with no second key summary, and full screen again."""
+    press_told(run, ["m"], "Minimised", " in full screen")
+    check(wait_for(lambda: run.window() == "Iconic", WORDS), f"M: minimised ({run.window()})")
+    t = run.quiet()
+    desktop.restore(run.program.xid)
+    said = run.speech.heard(t, r"^Meter 5 slider", timeout=WORDS)
+    print("   brought back:", said)
+    check(wait_for(lambda: run.window() == "Normal fullscreen", WORDS),
+          f"brought back, the window is full screen again ({run.window()})")
+    said = run.speech.settle(t, quiet=2.0, timeout=WORDS)
+    check(matching(r"^Meter 5 slider", said), f"and the focus is on Meter 5 again ({said})")
+    check(told("Full screen", said), "and Orca says \"Full screen\"")
+    check(not [s for s in said if SUMMARY in s], "and the key summary is not said again")
+
+
+def escape_full_screen(run):
+    press_told(run, ["Escape"], "Window", " after the restore")
+    check(wait_for(lambda: run.window() == "Normal", WORDS), f"Escape: a window again ({run.window()})")
+    check(run.program.running(), "and the program runs on")
+
+
+def escape_at_window(run):
+    said = run.press("Escape", "4", expect=r"^Meter 4 slider")
+    print("   Escape, 4:", said)
+    check(run.program.running() and matching(r"^Meter 4 slider", said),
+          "Escape at a plain window does nothing: the program runs on, and 4 then reads Meter 4")
+    check(run.window() == "Normal", f"and the window stays as it was ({run.window()})")
+    run.press("5", expect=r"^Meter 5 slider")
 
 
 def clear_then_statistics(run):
@@ -359,10 +446,7 @@ def freeze_by_button(run):
 
 
 def clear_button(run):
-    said = run.press("space", expect="Peaks cleared" if run.announces else None)
-    print("   space on clear peaks:", said)
-    if run.announces:
-        check("Peaks cleared" in said, "Space on Clear peaks: Orca announces \"Peaks cleared\"")
+    press_told(run, ["space"], "Peaks cleared", " on Clear peaks")
     check(not run.frozen(), "Space on Clear peaks freezes nothing")
 
 
@@ -379,10 +463,7 @@ def statistics_button(run):
 
 def minimise_button(run):
     run.press("Tab", expect=r"^Minimise")
-    said = run.press("space", expect="Minimised" if run.announces else None)
-    print("   space on minimise:", said)
-    if run.announces:
-        check("Minimised" in said, "Space on Minimise: Orca announces \"Minimised\"")
+    press_told(run, ["space"], "Minimised", " on Minimise")
     check(wait_for(lambda: run.window() == "Iconic", WORDS), f"and the window is minimised ({run.window()})")
     t = run.quiet()
     desktop.restore(run.program.xid)
@@ -412,8 +493,9 @@ def exit_button(run):
 
 
 STEPS = [alone, orca_starts, start, meter, where_am_i, resting, flat_review, review_accessible, leave_review,
-         freeze, frozen_meter, statistics, next_row, resume_in_statistics, resting_row, last_row, first_row,
-         close_statistics, tab, full_screen, status_bar, window, clear_then_statistics, freeze_button,
+         freeze, frozen_meter, statistics, next_row, resume_in_statistics, resting_row, where_am_i_row, row_current,
+         keys_in_statistics, last_row, first_row, close_statistics, tab, readings_key, full_screen, status_bar,
+         minimise_full_screen, escape_full_screen, escape_at_window, clear_then_statistics, freeze_button,
          freeze_by_button, kp_enter_freeze, clear_button, statistics_button, minimise_button, kp_enter_exit,
          exit_button]
 # The steps after which the program must still be running.

@@ -4,26 +4,17 @@
 // context objects that the program gives it.
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QThread>
 #include <QWindow>
 #include <QtQuickTest>
 
-#include <atomic>
-#include <memory>
-
-// Stands in for audData: the same signal, sent at once or from a thread of
-// its own every 10 ms as the program's feed does, and a count of freeze()
-// calls.
+// Stands in for audData: the same signal, sent at once, and a count of
+// freeze() calls.
 class StandInFeed : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int freezeCalls MEMBER m_freezeCalls NOTIFY freezeCallsChanged)
-    // Sets sent from the thread so far, delivered or not.
-    Q_PROPERTY(int sent READ sent)
 
 public:
-    ~StandInFeed() override { stopSampling(); }
-
     // levels: ten numbers, Mtr0 first.
     Q_INVOKABLE void send(const QVariantList &levels, const QString &totFrames)
     {
@@ -35,40 +26,8 @@ public:
     }
     Q_INVOKABLE void reset()
     {
-        stopSampling();
         m_freezeCalls = 0;
         emit freezeCallsChanged();
-    }
-    Q_INVOKABLE void startSampling()
-    {
-        stopSampling();
-        m_stop = false;
-        m_sent = 0;
-        m_done = false;
-        m_sampler.reset(QThread::create([this] {
-            for (int frame = 1; !m_stop; ++frame) {
-                QThread::msleep(10);
-                const QString level = QString::number(frame % 100 + 1);
-                emit valuesChanged(level, level, level, level, level, level, level, level, level,
-                                   level, QString::number(frame));
-                ++m_sent;
-            }
-            m_done.store(true, std::memory_order_release);
-        }));
-        m_sampler->start();
-    }
-    int sent() const { return m_sent; }
-    Q_INVOKABLE void stopSampling()
-    {
-        if (!m_sampler)
-            return;
-        m_stop = true;
-        m_sampler->wait();
-        // The wait is inside the toolkit, where ThreadSanitizer cannot see
-        // it; this is the same order, told in a way it can.
-        while (!m_done.load(std::memory_order_acquire))
-            QThread::yieldCurrentThread();
-        m_sampler.reset();
     }
 
 Q_SIGNALS:
@@ -86,10 +45,6 @@ public Q_SLOTS:
 
 private:
     int m_freezeCalls = 0;
-    std::atomic<bool> m_stop = false;
-    std::atomic<int> m_sent = 0;
-    std::atomic<bool> m_done = false;
-    std::unique_ptr<QThread> m_sampler;
 };
 
 // Stands in for mainWidget: records which slot the scene called, and keeps
@@ -100,6 +55,7 @@ class StandInWindow : public QObject
     Q_PROPERTY(QStringList calls MEMBER m_calls NOTIFY callsChanged)
     Q_PROPERTY(QString title MEMBER m_title NOTIFY titleChanged)
     Q_PROPERTY(int visibility MEMBER m_visibility NOTIFY visibilityChanged)
+    Q_PROPERTY(bool active MEMBER m_active NOTIFY activeChanged)
     Q_PROPERTY(int minimumWidth MEMBER m_minimumWidth NOTIFY minimumSizeChanged)
     Q_PROPERTY(int minimumHeight MEMBER m_minimumHeight NOTIFY minimumSizeChanged)
     Q_PROPERTY(int width MEMBER m_width NOTIFY sizeChanged)
@@ -111,6 +67,7 @@ public:
         m_calls.clear();
         m_title.clear();
         m_visibility = QWindow::Windowed;
+        m_active = true;
         m_minimumWidth = m_minimumHeight = 0;
         m_width = m_height = 0;
         emit callsChanged();
@@ -118,17 +75,25 @@ public:
         emit sizeChanged();
         emit titleChanged();
         emit visibilityChanged();
+        emit activeChanged();
     }
 
 Q_SIGNALS:
     void callsChanged();
     void titleChanged();
     void visibilityChanged();
+    void activeChanged();
     void minimumSizeChanged();
     void sizeChanged();
 
 public Q_SLOTS:
-    void minimizeWindow() { record(QStringLiteral("minimizeWindow"), QWindow::Minimized); }
+    // As under a window manager, a minimised window loses the focus.
+    void minimizeWindow()
+    {
+        record(QStringLiteral("minimizeWindow"), QWindow::Minimized);
+        m_active = false;
+        emit activeChanged();
+    }
     void exitApplication() { record(QStringLiteral("exitApplication"), m_visibility); }
     void showFullScreen() { record(QStringLiteral("showFullScreen"), QWindow::FullScreen); }
     void showMaximized() { record(QStringLiteral("showMaximized"), QWindow::Maximized); }
@@ -145,6 +110,7 @@ private:
     QStringList m_calls;
     QString m_title;
     int m_visibility = QWindow::Windowed;
+    bool m_active = true;
     int m_minimumWidth = 0;
     int m_minimumHeight = 0;
     int m_width = 0;

@@ -200,7 +200,7 @@ void TestWindow::shippedSceneMovesUntilFrozen()
     press(QStringLiteral("space"));
     QVERIFY2(isLive(window), "and all moves again on resume");
 
-    press(QStringLiteral("Escape"));
+    press(QStringLiteral("q"));
     VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(ostrel.standardError(), startLine);
 }
@@ -313,11 +313,15 @@ void TestWindow::titleAndFullScreen()
     QTRY_VERIFY(!fullScreen(window));
     press(QStringLiteral("F11"));
     QTRY_VERIFY(fullScreen(window));
-    // Escape leaves full screen first, and only then quits.
+    // Escape leaves full screen, and at a plain window does nothing: the
+    // key after it still acts. Q quits.
     press(QStringLiteral("Escape"));
     QTRY_VERIFY(!fullScreen(window));
-    QCOMPARE(ostrel.process().state(), QProcess::Running);
     press(QStringLiteral("Escape"));
+    press(QStringLiteral("F11"));
+    QTRY_VERIFY(fullScreen(window));
+    QCOMPARE(ostrel.process().state(), QProcess::Running);
+    press(QStringLiteral("q"));
     VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(ostrel.standardError(), startLine);
 }

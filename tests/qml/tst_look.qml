@@ -59,9 +59,9 @@ Item {
         }
 
         function sendAt(time: real, values: var) {
-            scene.controller.clock.manualTime = time;
+            scene.clock.manualTime = time;
             standInData.send(values, "1");
-            scene.controller.takeUp();
+            (findChild(scene, "bank") as MeterBank).takeUp();
         }
 
         // Levels on and beside every zone edge, peaks held and falling: a
@@ -216,13 +216,17 @@ Item {
             scene = createTemporaryObject(sceneComponent, stage, { width: first[0], height: first[1] });
             // The wall clock held, so that the feed rate's first reading
             // cannot widen the header and move the frame count mid-check.
-            scene.controller.clock.manualWallTime = 1000;
+            scene.clock.manualWallTime = 1000;
             showFixedLevels();
             waitForRendering(scene);
-            scene.width = data.width;
-            scene.height = data.height;
+            // Turned: drawn again at the new size. A scene at rest draws
+            // nothing new, so there is no frame to wait for otherwise.
+            if (data.from) {
+                scene.width = data.width;
+                scene.height = data.height;
+                waitForRendering(scene);
+            }
             verify(scene.horizontal === data.width >= 3 * data.height);
-            waitForRendering(scene);
             for (let i = 0; i < 10; ++i)
                 checkBar(i);
             checkReadouts();

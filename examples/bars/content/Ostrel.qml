@@ -3,7 +3,7 @@
 import QtQuick
 
 // Ten plain bars that follow the levels; a click on the window freezes
-// and resumes, M minimises, Escape quits.
+// and resumes, M minimises, Q quits.
 Rectangle {
     id: root
     width: 400
@@ -52,7 +52,7 @@ Rectangle {
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_M)
             mainWidget.minimizeWindow();
-        else if (event.key === Qt.Key_Escape)
+        else if (event.key === Qt.Key_Q)
             mainWidget.exitApplication();
     }
 }

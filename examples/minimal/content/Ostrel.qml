@@ -27,6 +27,10 @@ Rectangle {
         text: "Frame " + root.frames + "\n" + root.levels.join("  ")
     }
 
+    // Q quits; Escape, as in any main window, does not.
     focus: true
-    Keys.onEscapePressed: mainWidget.exitApplication()
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Q)
+            mainWidget.exitApplication();
+    }
 }
