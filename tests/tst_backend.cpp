@@ -177,7 +177,10 @@ void TestBackend::probeAnswersOrFails()
         qunsetenv(variable.constData());
 
     QCOMPARE(chosen, software);
-    QCOMPARE(outputs.readAll(), QByteArray());
+    // Read afresh: the probe's writes moved the shared file offset.
+    QFile written(outputs.fileName());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray());
     // The child is gone, not left running or as a zombie.
     QCOMPARE(waitpid(-1, nullptr, WNOHANG), -1);
     QCOMPARE(errno, ECHILD);
