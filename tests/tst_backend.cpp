@@ -209,11 +209,13 @@ static QStringList driverParts(qint64 pid)
 {
     QStringList found;
     const QString proc = QStringLiteral("/proc/%1").arg(pid);
-    for (const QString &task : QDir(proc + QStringLiteral("/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString &task :
+         QDir(proc + QStringLiteral("/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm(proc + QStringLiteral("/task/") + task + QStringLiteral("/comm"));
         if (comm.open(QIODevice::ReadOnly)) {
             const QString thread = QString::fromLatin1(comm.readAll().trimmed());
-            if (thread.startsWith(QLatin1String("llvmpipe")) || thread.contains(QLatin1String(":disk$")))
+            if (thread.startsWith(QLatin1String("llvmpipe"))
+                || thread.contains(QLatin1String(":disk$")))
                 found << QStringLiteral("thread ") + thread;
         }
     }
@@ -237,7 +239,8 @@ static QStringList filesWritten(const QString &folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
-        if (!file.contains(QLatin1String("/qmlcache/")) && !file.contains(QLatin1String("/fontconfig/")))
+        if (!file.contains(QLatin1String("/qmlcache/"))
+            && !file.contains(QLatin1String("/fontconfig/")))
             files << file;
     }
     return files;
@@ -256,8 +259,8 @@ void TestBackend::programKeepsNoDriver()
     if (!qEnvironmentVariableIsSet("OSTREL_TEST_X11"))
         QSKIP("needs a window session (the tst_backend_x11 test)");
     QFETCH(qulonglong, addressSpaceKiB);
-    if (addressSpaceKiB && (qEnvironmentVariableIsSet("ASAN_OPTIONS")
-                            || qEnvironmentVariableIsSet("TSAN_OPTIONS")))
+    if (addressSpaceKiB
+        && (qEnvironmentVariableIsSet("ASAN_OPTIONS") || qEnvironmentVariableIsSet("TSAN_OPTIONS")))
         QSKIP("a sanitizer's shadow memory needs more address space than any such limit");
 
     OstrelProcess ostrel = OstrelProcess::withShippedScene();
@@ -284,7 +287,8 @@ void TestBackend::programKeepsNoDriver()
     QCOMPARE(driverParts(pid), QStringList());
 
     QProcess::execute(QStringLiteral("xdotool"), {"windowactivate", "--sync", window});
-    QProcess::execute(QStringLiteral("/usr/bin/python3"), {QStringLiteral(OSTREL_DESKTOP_PY), "key", "q"});
+    QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                      {QStringLiteral(OSTREL_DESKTOP_PY), "key", "q"});
     VERIFY_CLEAN_EXIT(ostrel);
     // The probe child's messages, if any, went nowhere.
     QCOMPARE(ostrel.standardError(), startLine);
