@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 """Ostrel's benchmarks: whole-program CPU and memory against the stock qml
 runtime, feed rate and emission-to-delivery latency, tick cost, the scene's
-cost against a static floor beside a second copy of itself, the idle costs
+cost against ten plain bars and a static floor beside a second copy of
+itself, threads and memory on each backend, the idle costs
 and what they are made of, the GUI thread's frame time at 4K, start-up,
 frames per second, and a memory soak. Runs inside an X session (scripts/bench starts one).
 Every figure is a median over alternated runs; comparisons are ratios within
@@ -81,6 +82,23 @@ def cpu_and_memory(subject, env, seconds, size=None, state="running"):
     used = cpu_seconds(proc.pid) - before
     _, rss = stop(proc)
     return used, rss
+
+
+def threads_and_memory(subject, env, size):
+    """Threads, RSS, the process's own peak RSS and address space (MiB) once
+    the window is up and has drawn for a second; and the peak RSS of the
+    run with its children (the backend probe's) included."""
+    proc = subject.start(env, size=size)
+    window_of(proc.pid)
+    time.sleep(1.0)
+    status = {}
+    with open(f"/proc/{proc.pid}/status") as f:
+        for line in f:
+            key, _, value = line.partition(":")
+            status[key] = value.split()
+    _, tree = stop(proc)
+    return (int(status["Threads"][0]), int(status["VmRSS"][0]) / 1024.0, int(status["VmHWM"][0]) / 1024.0,
+            int(status["VmSize"][0]) / 1024.0, tree)
 
 
 def startup_ms(subject, env):
@@ -319,7 +337,7 @@ def main():
     ap.add_argument("--smoke", action="store_true", help="a second or two per figure")
     ap.add_argument("--check", action="store_true",
                     help="fail unless every figure asked for came out, and as a finite number")
-    ap.add_argument("--only", default="compare,feed,tick,scene,idle,frametime,startup,fps,soak",
+    ap.add_argument("--only", default="compare,feed,tick,scene,memory,idle,frametime,startup,fps,soak",
                     help="comma-separated figures to measure")
     args = ap.parse_args()
     if args.smoke:
@@ -334,11 +352,14 @@ def main():
         shutil.copy(os.path.join(ROOT, "bench", "alternative", "Main.qml"), os.path.join(work, "alt"))
         for floor in ("static", "handler"):
             shutil.copytree(os.path.join(ROOT, "bench", "floor", floor), os.path.join(work, floor))
+        shutil.copytree(os.path.join(ROOT, "examples", "bars"), os.path.join(work, "bars"))
         ostrel = os.path.join(args.build, "src", "ostrel")
         ours = Subject("ostrel", [ostrel], os.path.join(work, "shipped"))
         alt = Subject("qml runtime", [QML, "Main.qml"], os.path.join(work, "alt"))
         static = Subject("static floor", [ostrel], os.path.join(work, "static"))
         handler = Subject("empty handler", [ostrel], os.path.join(work, "handler"))
+        # Ten plain bars bound to each set, the example scene.
+        bars = Subject("plain bars", [ostrel], os.path.join(work, "bars"))
         # "default" is what a user gets: the program picks its backend, the
         # qml runtime takes the toolkit's. The other two force one on both.
         configs = {"default": {}, "OpenGL": {"QSG_RHI_BACKEND": "opengl"},
@@ -412,27 +433,55 @@ def main():
             rows.append(("one tick, instructions (callgrind)", f"{tick_ir:.0f}", "", ""))
             goal("tick cost", tick_us < 5, f"{tick_us:.2f} µs (goal < 5)")
 
-        # 4. The scene's own cost, in the default configuration: against the
-        #    static floor, at each size, running at once beside a second copy
-        #    of the shipped scene (the A/A pair shows the noise); and its
-        #    growth per megapixel.
+        # 4. The scene's own cost, in the default configuration, at each size:
+        #    against ten plain bars bound to each set (the least a ten-meter
+        #    display does) and against the static floor, all running at once
+        #    beside a second copy of the shipped scene (the A/A pair shows the
+        #    noise); and its growth per megapixel.
         marks.append(("scene", len(rows)))
         if "scene" in wanted:
             scene_sizes = SIZES[:2] if args.smoke else SIZES
             again = Subject("ostrel again", ours.argv, ours.cwd)
             fit = []
             for size in scene_sizes:
-                r = side_by_side([ours, again, static], args.runs, args.seconds, size)
-                now, copy, floor = (median(r[k]) for k in ("ostrel", "ostrel again", "static floor"))
+                r = side_by_side([ours, again, bars, static], args.runs, args.seconds, size)
+                now, copy, plain, floor = (median(r[k]) for k in ("ostrel", "ostrel again", "plain bars",
+                                                                   "static floor"))
                 aa = [a / b for a, b in zip(r["ostrel"], r["ostrel again"]) if b]
+                pb = [a / b for a, b in zip(r["ostrel"], r["plain bars"]) if b]
                 rows.append((f"scene cores, {size_name(size)}: shipped, second copy (A/A)",
                              f"{now:.4f}", f"{copy:.4f}", f"{median(aa):.3f} (rounds {spread(aa)})"))
+                rows.append((f"scene cores, {size_name(size)}: shipped, ten plain bars",
+                             f"{now:.4f}", f"{plain:.4f}", f"{median(pb):.3f} (rounds {spread(pb)})"))
                 rows.append((f"scene cores, {size_name(size)}: shipped, static floor",
                              f"{now:.4f}", f"{floor:.4f}", f"{now / floor:.1f}×" if floor else "n/a"))
+                limit = 1.3 if size == SIZES[-1] else 1.2
+                goal(f"scene against ten plain bars, {size_name(size)}", median(pb) <= limit,
+                     f"{median(pb):.3f} (goal ≤ {limit})")
                 fit.append((size[0] * size[1] / 1e6, now))
             base, per_mp = least_squares(fit)
             rows.append(("scene cores against size, shipped", f"{base:.4f} + {per_mp:.4f}/MP", "",
                          f"straight line through {len(fit)} sizes"))
+
+        # 4c. Threads and memory of the program on each backend: the default
+        #     (the program's own choice, after its probe) against each forced one.
+        marks.append(("memory", len(rows)))
+        if "memory" in wanted:
+            mem = {name: [] for name in configs}
+            for i in range(args.runs):
+                for name in round_order(list(configs), i):
+                    mem[name].append(threads_and_memory(ours, configs[name], SIZES[0]))
+            fig = {name: [median([m[k] for m in v]) for k in range(5)] for name, v in mem.items()}
+            for name, (threads, rss, peak, space, tree) in fig.items():
+                rows.append((f"threads / RSS / peak RSS MiB / address space MiB, {name}, {size_name(SIZES[0])}",
+                             f"{threads:.0f} / {rss:.1f} / {peak:.1f} / {space:.0f}", "",
+                             f"peak RSS {tree:.1f} MiB, children (the probe) included"))
+            d, s = fig["default"], fig["software"]
+            for k, what in ((0, "threads"), (2, "peak RSS")):
+                ratio = d[k] / s[k] if s[k] else float("nan")
+                rows.append((f"default against software, {what}", f"{d[k]:.1f}", f"{s[k]:.1f}", f"{ratio:.3f}"))
+                goal(f"default start's {what} against the software scene graph's", ratio <= 1.1,
+                     f"{ratio:.3f} (goal ≤ 1.1)")
 
         # 4a. The idle states and what they are made of, at 720×440: the static
         #     floor, the queued signal delivered into an empty handler, and the

@@ -62,9 +62,10 @@ double percentile(std::vector<double> v, double p)
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
     // The program's own choice of scene graph backend, as in main.
-    chooseSceneGraphBackend();
+    BackendProbe probe(argc, argv);
+    QGuiApplication app(argc, argv);
+    probe.apply();
     // Measures `seconds` after one second of warm-up, which also keeps out
     // the sets that queued up while the scene was loading. An optional
     // WIDTHxHEIGHT sizes the window.

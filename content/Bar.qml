@@ -9,8 +9,9 @@ import QtQuick
 //
 // Drawn for the least work per frame: each zone's unlit span is a static
 // rectangle and its lit span is laid over it, both opaque, so a new level
-// moves only the end of one lit span. A notch is a one-pixel gap between two
-// zones, where the panel shows through.
+// moves only the end of one lit span. Only that span's binding follows the
+// level; the others follow which zone holds the level's end. A notch is a
+// one-pixel gap between two zones, where the panel shows through.
 Item {
     id: bar
 
@@ -23,8 +24,14 @@ Item {
     // Read once: the bindings below run with every frame.
     readonly property int full: Theme.full
 
-    // Whole pixels from the zero end for a value on the 0–100 scale.
-    readonly property int levelPixels: Math.round(length * level / full)
+    // The level's end in whole pixels from the zero end, and the highest
+    // zone that it lights part of: below it the zones are whole, above it
+    // dark. Each binding works the end out itself, so that a new level runs
+    // two bindings in all: this one and the lit span of the zone it is in.
+    readonly property int levelZone: {
+        const end = Math.round(length * level / full);
+        return end > redNotch + 1 ? 2 : end > amberNotch + 1 ? 1 : 0;
+    }
 
     // A level v lights the cell from v - 1 to v, so a zone that starts at
     // a threshold starts one below it on the bar. The notch is the topmost
@@ -61,6 +68,7 @@ Item {
             readonly property int end: index === 0 ? bar.amberNotch : index === 1 ? bar.redNotch : Math.round(bar.length)
             objectName: "zone" + index
             anchors.fill: parent
+
             Span {
                 objectName: "unlit"
                 start: zone.start
@@ -68,27 +76,33 @@ Item {
                 height: bar.horizontal ? bar.across : Math.max(0, zone.end - zone.start)
                 color: zone.modelData.unlit
             }
-            // One binding a frame: only the extent along the bar follows the level.
+            // Whole below the level's zone, dark above it; only the zone
+            // that holds the level's end reads the level, so the others'
+            // bindings do not run as it moves.
             Span {
                 objectName: "lit"
                 start: zone.start
-                width: bar.horizontal ? Math.min(Math.max(bar.levelPixels, zone.start), zone.end) - zone.start : bar.across
-                height: bar.horizontal ? bar.across : Math.min(Math.max(bar.levelPixels, zone.start), zone.end) - zone.start
+                width: !bar.horizontal ? bar.across
+                     : bar.levelZone !== zone.index ? (bar.levelZone > zone.index ? zone.end - zone.start : 0)
+                     : Math.min(Math.max(Math.round(bar.length * bar.level / bar.full), zone.start), zone.end) - zone.start
+                height: bar.horizontal ? bar.across
+                      : bar.levelZone !== zone.index ? (bar.levelZone > zone.index ? zone.end - zone.start : 0)
+                      : Math.min(Math.max(Math.round(bar.length * bar.level / bar.full), zone.start), zone.end) - zone.start
                 color: zone.modelData.lit
             }
         }
     }
 
-    Span {
+    // Two pixels, ending at the peak and kept inside the bar: of its
+    // bindings only its place along the bar, whether it shows and its
+    // colour read the peak.
+    Rectangle {
         objectName: "peakMarker"
-        readonly property real twoPixels: 2 * bar.full / Math.max(1, bar.length)
-        readonly property int end: Math.round(bar.length * Math.max(bar.peak, twoPixels) / bar.full)
-        readonly property int peakZone: Theme.zone(bar.peak)
         visible: bar.peak > 0
-        // Two pixels wide, ending at the peak, kept inside the bar.
-        start: end - 2
-        width: bar.horizontal ? Math.max(0, end - start) : bar.across
-        height: bar.horizontal ? bar.across : Math.max(0, end - start)
-        color: peakZone === 2 ? Theme.peakRed : peakZone === 1 ? Theme.peakAmber : Theme.peakGreen
+        x: bar.horizontal ? Math.max(2, Math.round(bar.length * bar.peak / bar.full)) - 2 : 0
+        y: bar.horizontal ? 0 : bar.length - Math.max(2, Math.round(bar.length * bar.peak / bar.full))
+        width: bar.horizontal ? 2 : bar.across
+        height: bar.horizontal ? bar.across : 2
+        color: bar.peak >= Theme.redFrom ? Theme.peakRed : bar.peak >= Theme.amberFrom ? Theme.peakAmber : Theme.peakGreen
     }
 }

@@ -37,8 +37,11 @@ static void forwardMessage(QtMsgType type, const QMessageLogContext &, const QSt
 int main(int argc, char *argv[])
 {
     qInstallMessageHandler(forwardMessage);
+    // Forked while the process has one thread; it answers while the
+    // application object is made.
+    BackendProbe probe(argc, argv);
     QApplication app(argc, argv);
-    chooseSceneGraphBackend();
+    probe.apply();
     MainWidget view;
     consoleMessageHandler(QtDebugMsg, "program starting\n");
     view.show();

@@ -1,9 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Ostrel developers
 // SPDX-License-Identifier: MIT
-// Which OpenGL renderers count as drawing on the CPU.
+// Which OpenGL renderers count as drawing on the CPU; the probe that asks
+// the driver in a child process; and, in a window session, the program that
+// keeps nothing of the driver it asked.
 #include "backend.h"
+#include "ostrelprocess.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QHash>
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TestBackend : public QObject
 {
@@ -12,6 +27,10 @@ class TestBackend : public QObject
 private Q_SLOTS:
     void classifiesRenderers_data();
     void classifiesRenderers();
+    void probeAnswersOrFails_data();
+    void probeAnswersOrFails();
+    void programKeepsNoDriver_data();
+    void programKeepsNoDriver();
 };
 
 void TestBackend::classifiesRenderers_data()
@@ -45,5 +64,236 @@ void TestBackend::classifiesRenderers()
     QCOMPARE(isSoftwareRasterizer(renderer), software);
 }
 
-QTEST_APPLESS_MAIN(TestBackend)
+// Each child first writes on both outputs, as Mesa and the toolkit do when
+// they fail; none of it may reach the program's.
+static void noise()
+{
+    fputs("libGL error: from the child\n", stderr);
+    fputs("from the child\n", stdout);
+    fflush(stdout);
+    qWarning("from the child");
+}
+
+using Answer = std::optional<QByteArray>;
+static const QHash<QString, BackendProbe::Question> questions = {
+    {QStringLiteral("llvmpipe"),
+     [](int &, char **) -> Answer {
+         noise();
+         return QByteArray("llvmpipe (LLVM 15.0.6, 256 bits)");
+     }},
+    {QStringLiteral("GPU"),
+     [](int &, char **) -> Answer {
+         noise();
+         return QByteArray("Mesa Intel(R) UHD Graphics 620 (KBL GT2)");
+     }},
+    {QStringLiteral("no context"),
+     [](int &, char **) -> Answer {
+         noise();
+         return std::nullopt;
+     }},
+    {QStringLiteral("crash"),
+     [](int &, char **) -> Answer {
+         noise();
+         raise(SIGSEGV);
+         return QByteArray("NVIDIA GeForce RTX 3080/PCIe/SSE2");
+     }},
+    {QStringLiteral("fatal"),
+     [](int &, char **) -> Answer {
+         noise();
+         qFatal("could not connect to display");
+     }},
+    {QStringLiteral("exit"),
+     [](int &, char **) -> Answer {
+         noise();
+         _exit(0);
+     }},
+    {QStringLiteral("hang"),
+     [](int &, char **) -> Answer {
+         noise();
+         for (;;)
+             pause();
+     }},
+};
+
+void TestBackend::probeAnswersOrFails_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("software");
+    QTest::newRow("emulated OpenGL") << "llvmpipe" << QByteArray() << QByteArray() << true;
+    QTest::newRow("real GPU") << "GPU" << QByteArray() << QByteArray() << false;
+    QTest::newRow("no OpenGL context") << "no context" << QByteArray() << QByteArray() << true;
+    QTest::newRow("child crashes") << "crash" << QByteArray() << QByteArray() << true;
+    QTest::newRow("child stops on a fatal message")
+        << "fatal" << QByteArray() << QByteArray() << true;
+    QTest::newRow("child exits without an answer")
+        << "exit" << QByteArray() << QByteArray() << true;
+    QTest::newRow("child hangs") << "hang" << QByteArray() << QByteArray() << true;
+    // The user's choice wins, and the driver is not even asked.
+    QTest::newRow("user asks for software")
+        << "llvmpipe" << QByteArray("QT_QUICK_BACKEND") << QByteArray("software") << false;
+    QTest::newRow("user asks for OpenGL")
+        << "llvmpipe" << QByteArray("QSG_RHI_BACKEND") << QByteArray("opengl") << false;
+}
+
+void TestBackend::probeAnswersOrFails()
+{
+#if !defined(Q_OS_UNIX) || defined(Q_OS_DARWIN)
+    QSKIP("the probe asks no child here");
+#else
+    QFETCH(QString, question);
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, value);
+    QFETCH(bool, software);
+    qunsetenv("QT_QUICK_BACKEND");
+    qunsetenv("QSG_RHI_BACKEND");
+    if (!variable.isEmpty())
+        qputenv(variable, value);
+
+    // Both outputs go to a file while the probe runs.
+    QTemporaryFile outputs;
+    QVERIFY(outputs.open());
+    fflush(stdout);
+    fflush(stderr);
+    const int savedOut = dup(STDOUT_FILENO);
+    const int savedErr = dup(STDERR_FILENO);
+    dup2(outputs.handle(), STDOUT_FILENO);
+    dup2(outputs.handle(), STDERR_FILENO);
+    char name[] = "ostrel";
+    char *argv[] = {name, nullptr};
+    bool chosen;
+    {
+        // Short, for the child that hangs; the others answer at once.
+        BackendProbe probe(1, argv, questions.value(question), 1000);
+        chosen = probe.softwareChosen();
+    }
+    fflush(stdout);
+    dup2(savedOut, STDOUT_FILENO);
+    dup2(savedErr, STDERR_FILENO);
+    close(savedOut);
+    close(savedErr);
+    if (!variable.isEmpty())
+        qunsetenv(variable.constData());
+
+    QCOMPARE(chosen, software);
+    // Read afresh: the probe's writes moved the shared file offset.
+    QFile written(outputs.fileName());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray());
+    // The child is gone, not left running or as a zombie.
+    QCOMPARE(waitpid(-1, nullptr, WNOHANG), -1);
+    QCOMPARE(errno, ECHILD);
+#endif
+}
+
+// The top-level window of a process, once it is mapped; empty if none came.
+static QString windowOf(qint64 pid)
+{
+    for (int i = 0; i < 300; ++i) {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+                     {"search", "--onlyvisible", "--pid", QString::number(pid)});
+        search.waitForFinished(10000);
+        const QByteArray id = search.readAllStandardOutput().trimmed();
+        if (!id.isEmpty())
+            return QString::fromLatin1(id.split('\n').last());
+        QTest::qWait(100);
+    }
+    return {};
+}
+
+// What of Mesa's driver a running process holds: its threads by name, its
+// libraries by path.
+static QStringList driverParts(qint64 pid)
+{
+    QStringList found;
+    const QString proc = QStringLiteral("/proc/%1").arg(pid);
+    for (const QString &task :
+         QDir(proc + QStringLiteral("/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(proc + QStringLiteral("/task/") + task + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly)) {
+            const QString thread = QString::fromLatin1(comm.readAll().trimmed());
+            if (thread.startsWith(QLatin1String("llvmpipe"))
+                || thread.contains(QLatin1String(":disk$")))
+                found << QStringLiteral("thread ") + thread;
+        }
+    }
+    QFile maps(proc + QStringLiteral("/maps"));
+    if (maps.open(QIODevice::ReadOnly)) {
+        static const QRegularExpression driver(
+            QStringLiteral("(_dri\\.so|libgallium|libLLVM|libGLX_mesa|libEGL_mesa|libvulkan_)"));
+        for (const QByteArray &line : maps.readAll().split('\n')) {
+            const QString path = QString::fromLatin1(line).section(QLatin1Char(' '), 5).trimmed();
+            if (driver.match(path).hasMatch() && !found.contains(path))
+                found << path;
+        }
+    }
+    return found;
+}
+
+// Files below a folder, but the toolkit's own QML cache and fontconfig's.
+static QStringList filesWritten(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (!file.contains(QLatin1String("/qmlcache/"))
+            && !file.contains(QLatin1String("/fontconfig/")))
+            files << file;
+    }
+    return files;
+}
+
+void TestBackend::programKeepsNoDriver_data()
+{
+    QTest::addColumn<qulonglong>("addressSpaceKiB");
+    QTest::newRow("default start") << qulonglong(0);
+    // The driver's mappings alone took 1.6 GB of address space.
+    QTest::newRow("under ulimit -v 1500000") << qulonglong(1500000);
+}
+
+void TestBackend::programKeepsNoDriver()
+{
+    if (!qEnvironmentVariableIsSet("OSTREL_TEST_X11"))
+        QSKIP("needs a window session (the tst_backend_x11 test)");
+    QFETCH(qulonglong, addressSpaceKiB);
+    if (addressSpaceKiB
+        && (qEnvironmentVariableIsSet("ASAN_OPTIONS") || qEnvironmentVariableIsSet("TSAN_OPTIONS")))
+        QSKIP("a sanitizer's shadow memory needs more address space than any such limit");
+
+    OstrelProcess ostrel = OstrelProcess::withShippedScene();
+    ostrel.removeEnv(QStringLiteral("QT_QUICK_BACKEND"));
+    ostrel.removeEnv(QStringLiteral("QSG_RHI_BACKEND"));
+    // A fresh home and caches, to see what the start writes.
+    const QString home = ostrel.workingDirectory() + QStringLiteral("/home");
+    QVERIFY(QDir().mkpath(home));
+    ostrel.setEnv(QStringLiteral("HOME"), home);
+    ostrel.setEnv(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    ostrel.setEnv(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    ostrel.setEnv(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    if (addressSpaceKiB) {
+        ostrel.process().setChildProcessModifier([addressSpaceKiB] {
+            const rlimit limit = {rlim_t(addressSpaceKiB) * 1024, rlim_t(addressSpaceKiB) * 1024};
+            setrlimit(RLIMIT_AS, &limit);
+        });
+    }
+    ostrel.start();
+    QVERIFY2(ostrel.waitForError(startLine), ostrel.standardError().constData());
+    const qint64 pid = ostrel.process().processId();
+    const QString window = windowOf(pid);
+    QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
+    QCOMPARE(driverParts(pid), QStringList());
+
+    QProcess::execute(QStringLiteral("xdotool"), {"windowactivate", "--sync", window});
+    QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                      {QStringLiteral(OSTREL_DESKTOP_PY), "key", "q"});
+    VERIFY_CLEAN_EXIT(ostrel);
+    // The probe child's messages, if any, went nowhere.
+    QCOMPARE(ostrel.standardError(), startLine);
+    QCOMPARE(filesWritten(home), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestBackend)
 #include "tst_backend.moc"
