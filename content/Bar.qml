@@ -55,11 +55,7 @@ Item {
     }
 
     Repeater {
-        model: [
-            { lit: Theme.green, unlit: Theme.greenDim },
-            { lit: Theme.amber, unlit: Theme.amberDim },
-            { lit: Theme.red, unlit: Theme.redDim }
-        ]
+        model: Theme.zones
         Item {
             id: zone
             required property var modelData
@@ -103,6 +99,6 @@ Item {
         y: bar.horizontal ? 0 : bar.length - Math.max(2, Math.round(bar.length * bar.peak / bar.full))
         width: bar.horizontal ? 2 : bar.across
         height: bar.horizontal ? bar.across : 2
-        color: bar.peak >= Theme.redFrom ? Theme.peakRed : bar.peak >= Theme.amberFrom ? Theme.peakAmber : Theme.peakGreen
+        color: Theme.peakColour(bar.peak)
     }
 }

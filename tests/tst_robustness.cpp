@@ -143,10 +143,13 @@ void TestRobustness::writesNoFilesOfItsOwn()
             files.append(it.next());
         return files;
     };
-    // Only the toolkit's caches, and nothing beside the scene.
+    // Only the toolkit's caches (fontconfig's too, where the system's font
+    // cache is older than the fonts, as in a fresh root), and nothing
+    // beside the scene.
     for (const QString &file : filesUnder(home.path())) {
         QVERIFY2(file.startsWith(cache + QStringLiteral("/ostrel/qmlcache/"))
-                     || file.startsWith(cache + QStringLiteral("/qtshadercache")),
+                     || file.startsWith(cache + QStringLiteral("/qtshadercache"))
+                     || file.startsWith(cache + QStringLiteral("/fontconfig/")),
                  qPrintable(file));
     }
     const QString content = ostrel.workingDirectory() + QStringLiteral("/content/");
