@@ -288,7 +288,7 @@ void TestBackend::programKeepsNoDriver()
 
     QProcess::execute(QStringLiteral("xdotool"), {"windowactivate", "--sync", window});
     QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                      {QStringLiteral(OSTREL_DESKTOP_PY), "key", "q"});
+                      {"-B", QStringLiteral(OSTREL_DESKTOP), "key", "q"});
     VERIFY_CLEAN_EXIT(ostrel);
     // The probe child's messages, if any, went nowhere.
     QCOMPARE(ostrel.standardError(), startLine);
