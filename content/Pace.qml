@@ -30,11 +30,13 @@ QtObject {
         changedAt = -Infinity;
     }
 
+    // A figure equal to the one shown changes no text, but it is renewed
+    // all the same: the next one waits its turn and is again the most
+    // since, not the first that comes.
     function renew(now: real) {
-        if (pending !== shown) {
+        if (pending !== shown)
             shown = pending;
-            changedAt = now;
-        }
+        changedAt = now;
         pending = undefined;
     }
 }

@@ -20,8 +20,9 @@ Item {
                 { tag: "the first at once, then the highest since", highest: true,
                   steps: [[1000, 5, 5], [1100, 80, 5], [1200, 7, 5], [1249, 9, 5], [1250, 6, 80], [1300, 1, 80],
                           [1500, 2, 2]] },
-                { tag: "an equal figure makes no change, the next one comes at once", highest: true,
-                  steps: [[1000, 5, 5], [1250, 5, 5], [1260, 6, 6], [1300, 9, 6]] },
+                { tag: "an equal figure changes nothing, and the next is the most since in its turn", highest: true,
+                  steps: [[1000, 100, 100], [1100, 100, 100], [1250, 40, 100], [1260, 3, 100], [1300, 99, 100],
+                          [1500, 50, 99]] },
                 { tag: "the latest", highest: false,
                   steps: [[1000, 5, 5], [1100, 80, 5], [1200, 7, 5], [1250, 6, 6]] }
             ];
