@@ -212,9 +212,10 @@ void TestAudData::destructionStopsTheThread_data()
 void TestAudData::destructionStopsTheThread()
 {
     QFETCH(bool, afterFirstSet);
+    // Made before the thread starts, which it is then called from directly.
+    Recorder recorder;
     auto *data = new audData;
     QThread *thread = data->watcher;
-    Recorder recorder;
     connect(data, valuesSignal, &recorder, takeSlot, Qt::DirectConnection);
     if (afterFirstSet)
         QTRY_VERIFY(!recorder.sets().isEmpty());
