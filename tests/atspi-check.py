@@ -86,13 +86,17 @@ def listen(seconds, every=None, read=None, during=None, until=None):
     once, half a second in; with `until`, it stops as soon as that is true
     of the events heard."""
     seen, reads = [], []
+    # Each event asks its source's name of the program; when events come
+    # faster than a slow program answers, the timer below would never get
+    # its turn, so the events themselves also end the listen on time.
+    deadline = time.monotonic() + seconds
 
     def on_event(event):
         try:
             seen.append((event.type, event.source.name))
         except Exception:
             seen.append((event.type, None))
-        if until and until(seen):
+        if (until and until(seen)) or time.monotonic() >= deadline:
             pyatspi.Registry.stop()
 
     def sample():
