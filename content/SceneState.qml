@@ -111,9 +111,12 @@ QtObject {
         }
     }
 
+    // A click, the mouse's or a screen reader's flat review, clears a meter
+    // that may have no focus: said, as nothing else shows it to the ear.
     function clearMeter(index: int) {
         fold.forgetHighest(index);
         cleared(index);
+        told("Meter " + index + " cleared");
     }
 
     function clearAll() {

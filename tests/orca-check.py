@@ -206,6 +206,15 @@ def review_accessible(run):
     check(matching(r"^Meter \d slider", said), "Orca+KP_Begin in flat review: the meter under review by name")
 
 
+def review_click(run):
+    """Orca's flat-review click (KP_Divide) on the meter under review: a
+    mouse click that clears it, and says so."""
+    said = run.press("KP_Divide", expect=r"Meter \d cleared")
+    print("   KP_Divide:", said)
+    check(matching(r"^(notification )?Meter 3 cleared", said),
+          "KP_Divide in flat review clears the meter under review and says so")
+
+
 def leave_review(run):
     said = run.press("KP_Subtract", expect=r"Leaving flat review")
     print("   KP_Subtract:", said)
@@ -492,12 +501,12 @@ def exit_button(run):
     check(status == 0, f"Space on Exit quits with status 0 ({status})")
 
 
-STEPS = [alone, orca_starts, start, meter, where_am_i, resting, flat_review, review_accessible, leave_review,
-         freeze, frozen_meter, statistics, next_row, resume_in_statistics, resting_row, where_am_i_row, row_current,
-         keys_in_statistics, last_row, first_row, close_statistics, tab, readings_key, full_screen, status_bar,
-         minimise_full_screen, escape_full_screen, escape_at_window, clear_then_statistics, freeze_button,
-         freeze_by_button, kp_enter_freeze, clear_button, statistics_button, minimise_button, kp_enter_exit,
-         exit_button]
+STEPS = [alone, orca_starts, start, meter, where_am_i, resting, flat_review, review_accessible, review_click,
+         leave_review, freeze, frozen_meter, statistics, next_row, resume_in_statistics, resting_row,
+         where_am_i_row, row_current, keys_in_statistics, last_row, first_row, close_statistics, tab,
+         readings_key, full_screen, status_bar, minimise_full_screen, escape_full_screen, escape_at_window,
+         clear_then_statistics, freeze_button, freeze_by_button, kp_enter_freeze, clear_button,
+         statistics_button, minimise_button, kp_enter_exit, exit_button]
 # The steps after which the program must still be running.
 RUNNING = STEPS[STEPS.index(start):STEPS.index(exit_button)]
 

@@ -78,6 +78,8 @@ Item {
                 { tag: "freeze and resume", steps: ["toggleFreeze", "toggleFreeze"], calls: [],
                   said: ["Display frozen", "Display running"], mode: "window", freezes: 1 },
                 { tag: "clear", steps: ["clearAll"], calls: [], said: ["Peaks cleared"], mode: "window" },
+                { tag: "a click clears one meter", steps: [["clearMeter", 7]], calls: [], said: ["Meter 7 cleared"],
+                  mode: "window" },
                 { tag: "statistics open and closed", steps: ["toggleStats", "toggleStats"], calls: [],
                   said: ["Statistics"], mode: "window" },
                 { tag: "readings off and on", steps: ["toggleReadings", "toggleReadings"], calls: [],
@@ -93,6 +95,8 @@ Item {
                     standInWidget.visibility = step;
                 else if (step === "activate" || step === "deactivate")
                     standInWidget.active = step === "activate";
+                else if (Array.isArray(step))
+                    state[step[0]](step[1]);
                 else
                     state[step]();
             }
