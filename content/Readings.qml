@@ -37,6 +37,10 @@ QtObject {
             meter.store(meter.level);
     }
 
+    // A new focus is read as it lands: the next reading is a whole interval
+    // after it, not whatever was left of the last meter's.
+    onMeterChanged: if (meter !== null && live) timer.restart()
+
     readonly property Timer timer: Timer {
         interval: readings.interval
         repeat: true

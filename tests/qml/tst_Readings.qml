@@ -30,6 +30,11 @@ Item {
     }
 
     SignalSpy {
+        id: runningSpy
+        signalName: "runningChanged"
+    }
+
+    SignalSpy {
         id: descriptionSpy
         signalName: "lampChanged"
     }
@@ -151,6 +156,22 @@ Item {
             keyClick(Qt.Key_4);
             compare(meter(4).lamp, "Highest 14", "read on focus in either case");
             compare(meter(4).value, 0);
+        }
+
+        // The timer starts again with each meter the focus lands on, so that
+        // no reading follows the focus's own sooner than an interval.
+        function test_intervalFromEachFocus() {
+            sendAt(1000, levels(10), "1");
+            keyClick(Qt.Key_3);
+            runningSpy.target = scene.readings.timer;
+            runningSpy.clear();
+            keyClick(Qt.Key_4);
+            verify(runningSpy.count >= 2, "stopped and started again");
+            verify(scene.readings.timer.running);
+            keyClick(Qt.Key_F);
+            runningSpy.clear();
+            keyClick(Qt.Key_5);
+            verify(!scene.readings.timer.running, "and not started while frozen");
         }
 
         function test_frozenTellsOnceOnlyWhenRunning_data() {
