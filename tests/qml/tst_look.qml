@@ -162,7 +162,7 @@ Item {
 
         // Each readout's pixels, then the same digits set where the look puts
         // them in its place; a margin around the cell shows a shift outwards.
-        function checkReadouts() {
+        function checkReadouts(expected: var) {
             const margin = 2;
             const checks = [];
             for (let i = 0; i < 10; ++i) {
@@ -177,7 +177,7 @@ Item {
                 check.readout.visible = false;
                 check.digits = createTemporaryObject(digitsComponent, check.meter, {
                     x: check.cell.x, y: check.cell.y, width: check.cell.width, height: check.cell.height,
-                    text: String(shownLevels[check.meter.index]),
+                    text: String(expected[check.meter.index]),
                     color: Theme.text,
                     "font.family": Theme.monoFamily,
                     "font.pixelSize": check.meter.fontSize,
@@ -194,6 +194,25 @@ Item {
                 check.readout.visible = true;
             }
             waitForRendering(scene);
+        }
+
+        // The readouts at their pace: within a quarter of a second nothing
+        // new is shown, and what then shows is the highest since the last
+        // change, drawn as such, while the bars follow every set.
+        function test_readoutPace() {
+            scene = createTemporaryObject(sceneComponent, stage, { width: 720, height: 440 });
+            scene.clock.manualWallTime = 1000;
+            showFixedLevels();
+            const lower = shownLevels.map(v => Math.max(0, v - 30));
+            sendAt(2800, lower);
+            waitForRendering(scene);
+            checkReadouts(shownLevels);
+            sendAt(2900, lower);
+            waitForRendering(scene);
+            checkReadouts(shownLevels);
+            sendAt(3200, lower);
+            waitForRendering(scene);
+            checkReadouts(lower);
         }
 
         function test_look_data() {
@@ -229,7 +248,7 @@ Item {
             verify(scene.horizontal === data.width >= 3 * data.height);
             for (let i = 0; i < 10; ++i)
                 checkBar(i);
-            checkReadouts();
+            checkReadouts(shownLevels);
             const texts = [findChild(scene, "frameCount")];
             for (let i = 0; i < 10; ++i)
                 texts.push(findChild(meter(i), "readout"));
