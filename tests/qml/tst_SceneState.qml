@@ -35,7 +35,8 @@ Item {
 
         // Each step: a transition (a function name of the state) or a
         // visibility the window manager gives the window. Then the window's
-        // slots called and the words said.
+        // slots called and the words said; "each" gives the mode and the
+        // statistics after every step.
         function test_steps_data() {
             const minimised = 3, windowed = 2, maximised = 4, full = 5;
             return [
@@ -49,7 +50,8 @@ Item {
                 { tag: "Escape twice from full screen", steps: ["toggleFullScreen", "back", "back"],
                   calls: ["showFullScreen", "showNormal"], said: ["Full screen", "Window"], mode: "window" },
                 { tag: "Escape closes the statistics first", start: full, steps: ["toggleStats", "back", "back", "back"],
-                  calls: ["showNormal"], said: ["Statistics", "Window"], mode: "window", stats: false },
+                  calls: ["showNormal"], said: ["Statistics", "Window"], mode: "window", stats: false,
+                  each: [["fullScreen", true], ["fullScreen", false], ["window", false], ["window", false]] },
                 { tag: "full screen, minimised, restored: full screen again",
                   steps: ["toggleFullScreen", "minimise", windowed, "activate"],
                   calls: ["showFullScreen", "minimizeWindow", "showFullScreen"],
@@ -90,7 +92,7 @@ Item {
         function test_steps(data) {
             if (data.start)
                 standInWidget.visibility = data.start;
-            for (const step of data.steps) {
+            for (const [i, step] of data.steps.entries()) {
                 if (typeof step === "number")
                     standInWidget.visibility = step;
                 else if (step === "activate" || step === "deactivate")
@@ -99,6 +101,8 @@ Item {
                     state[step[0]](step[1]);
                 else
                     state[step]();
+                if (data.each)
+                    compare([state.mode, state.statsShown], data.each[i], "after step " + i);
             }
             compare(standInWidget.calls, data.calls);
             compare(toldBy(toldSpy), data.said);
