@@ -104,10 +104,11 @@ Item {
         function test_freezeHoldsEverything() {
             sendAt(1000, levels(10), "100");
             const rateText = childNamed(scene, "rateText").text;
+            const freeze = childNamed(scene, "freezeButton");
+            verify(!freeze.checked, "unchecked while the display runs");
             keyClick(Qt.Key_F);
             compare(standInData.freezeCalls, 1);
             verify(childNamed(scene, "frozenBadge").visible);
-            const freeze = childNamed(scene, "freezeButton");
             compare(freeze.Accessible.name, "Freeze", "a toggle keeps its name");
             verify(freeze.checked);
 
@@ -124,6 +125,7 @@ Item {
             keyClick(Qt.Key_F);
             compare(standInData.freezeCalls, 1, "resuming does not freeze again");
             verify(!childNamed(scene, "frozenBadge").visible);
+            verify(!freeze.checked, "unchecked again");
             compare(meter(0).level, 70, "the latest set at once");
             compare(childNamed(scene, "frameCount").text, "102");
         }

@@ -187,10 +187,14 @@ Item {
             verify(meter(3).activeFocus, "and gives the focus back");
             compare(standInWidget.calls, [], "without quitting");
 
-            mouseClick(childNamed(scene, "statsButton"));
+            const stats = childNamed(scene, "statsButton");
+            verify(!stats.checked, "the Stats button is unchecked while the view is closed");
+            mouseClick(stats);
             verify(view.row(3).activeFocus, "the Stats button opens it too");
+            verify(stats.checked, "and shows checked");
             keyClick(Qt.Key_S);
             verify(!scene.state.statsShown, "S closes it");
+            verify(!stats.checked, "unchecked again");
             verify(meter(3).activeFocus);
             scene.forceActiveFocus();
             keyClick(Qt.Key_S);
