@@ -78,27 +78,36 @@ Item {
             compare(childNamed(scene, "frameCount").text, "9");
         }
 
+        // The meter a click clears, or all (-1) by C; the others keep theirs.
         function test_clearForgetsEarlierSets_data() {
             return [
-                { tag: "all, by C", clear: "all" },
-                { tag: "one meter, by a click", clear: "click" }
+                { tag: "all, by C", clear: -1 },
+                { tag: "meter 0, by a click", clear: 0 },
+                { tag: "meter 1, by a click", clear: 1 },
+                { tag: "meter 9, by a click", clear: 9 }
             ];
         }
 
         function test_clearForgetsEarlierSets(data) {
-            sendAt(1000, levels(10), "1");
+            // Shown: an over and a held peak of 100 everywhere.
+            sendAt(1000, new Array(10).fill(100), "1");
+            sendAt(1010, levels(10), "2");
             keyClick(Qt.Key_F);
-            standInData.send([10, 100, 10, 10, 10, 10, 10, 10, 10, 10], "2");
-            standInData.send(levels(20), "3");
-            if (data.clear === "all")
+            // Folded, not shown: a clear forgets these too.
+            standInData.send(new Array(10).fill(90), "3");
+            standInData.send(levels(20), "4");
+            if (data.clear < 0)
                 keyClick(Qt.Key_C);
             else
-                mouseClick(meter(1));
-            standInData.send(levels(30), "4");
+                mouseClick(meter(data.clear));
+            standInData.send(levels(30), "5");
             keyClick(Qt.Key_F);
-            compare(meter(1).level, 31, "the latest set");
-            verify(!meter(1).over, "no over from before the clear");
-            compare(meter(1).peak, 31, "no peak from before the clear");
+            for (let i = 0; i < 10; ++i) {
+                const cleared = data.clear < 0 || data.clear === i;
+                compare(meter(i).level, 30 + i, "the latest set, meter " + i);
+                compare(meter(i).over, !cleared, "over kept only where not cleared, meter " + i);
+                compare(meter(i).peak, cleared ? 30 + i : 100, "peak kept only where not cleared, meter " + i);
+            }
         }
 
         function test_freezeHoldsEverything() {
