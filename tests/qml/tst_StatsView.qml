@@ -152,5 +152,22 @@ Item {
                                                     : "Meter 3: mean 68.0, minimum 63, maximum 73, 0 hundreds",
                     "and then the focused row at rest");
         }
+
+        // Each line of figures is headed by its own title, on screen.
+        function test_rowTitles_data() {
+            return [
+                { tag: "mean", field: "mean" },
+                { tag: "min", field: "minimum" },
+                { tag: "max", field: "maximum" },
+                { tag: "100s", field: "hundreds" }
+            ];
+        }
+
+        function test_rowTitles(data) {
+            keyClick(Qt.Key_S);
+            const line = findChildren(scene, "stat_" + data.field)[0].parent;
+            compare(line.children[0].text, data.tag);
+            verify(line.children[0].visible);
+        }
     }
 }
