@@ -43,6 +43,8 @@ Item {
         function test_peakHoldsThenFalls(data) {
             sendAt(1000, [80, 0, 0, 0, 0, 0, 0, 0, 0, 0], "1");
             compare(meter(0).peak, 80);
+            verify(childNamed(meter(0), "peakMarker").visible);
+            verify(!childNamed(meter(1), "peakMarker").visible, "no marker on an empty bar");
             // However many sets arrive, only elapsed time moves the peak.
             for (let k = 1; k <= data.between; ++k)
                 sendAt(1000 + k * 2000 / (data.between + 1), levels(1), "2");
