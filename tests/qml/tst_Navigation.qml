@@ -112,6 +112,8 @@ Item {
                 { tag: "Caps Lock held over C", held: Qt.Key_CapsLock, key: Qt.Key_C, want: none },
                 { tag: "F after Insert's release", held: Qt.Key_Insert, released: true, key: Qt.Key_F,
                   want: freezes },
+                { tag: "F 2.9 s after a press, still held", held: Qt.Key_Insert, later: 2900,
+                  key: Qt.Key_F, want: none },
                 { tag: "F 3 s after a press whose release never came", held: Qt.Key_Insert, later: 3000,
                   key: Qt.Key_F, want: freezes }
             ];
