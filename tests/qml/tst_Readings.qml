@@ -143,6 +143,8 @@ Item {
             descriptionSpy.target = meter(3);
             descriptionSpy.clear();
             verify(scene.readings.timer.running, "the timer runs while the focus rests on a meter");
+            // The promised pace: a reading every 2 seconds at most.
+            compare(scene.readings.timer.interval, 2000, "a reading every 2 s");
             // Each a new lamp, a new lamp, then a new level alone.
             const steps = [40, 100, 55];
             for (let k = 0; k < steps.length; ++k) {

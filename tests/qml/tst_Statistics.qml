@@ -54,6 +54,8 @@ Item {
             compare(steps.count, 1, "and is a step");
             fed(20);
             compare(stats.current.sets, 1, "not with each set");
+            // The promised pace: renewed a few times a second.
+            compare(stats.timer.interval, 250, "renewed every 250 ms");
             tick();
             compare(stats.current.sets, 2, "a tick renews it");
             compare(steps.count, 1, "and is no step of the user's");
