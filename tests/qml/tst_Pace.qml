@@ -14,17 +14,18 @@ Item {
     OstrelTestCase {
         name: "Pace"
 
-        // Each step: the time, the value offered, and what is shown after.
+        // Each step: the time, the value offered, and what is shown after;
+        // then how often the shown figure changed, each change told once.
         function test_pace_data() {
             return [
                 { tag: "the first at once, then the highest since", highest: true,
                   steps: [[1000, 5, 5], [1100, 80, 5], [1200, 7, 5], [1249, 9, 5], [1250, 6, 80], [1300, 1, 80],
-                          [1500, 2, 2]] },
+                          [1500, 2, 2]], changes: 3 },
                 { tag: "an equal figure changes nothing, and the next is the most since in its turn", highest: true,
                   steps: [[1000, 100, 100], [1100, 100, 100], [1250, 40, 100], [1260, 3, 100], [1300, 99, 100],
-                          [1500, 50, 99]] },
+                          [1500, 50, 99]], changes: 2 },
                 { tag: "the latest", highest: false,
-                  steps: [[1000, 5, 5], [1100, 80, 5], [1200, 7, 5], [1250, 6, 6]] }
+                  steps: [[1000, 5, 5], [1100, 80, 5], [1200, 7, 5], [1250, 6, 6]], changes: 2 }
             ];
         }
 
@@ -36,7 +37,7 @@ Item {
                 pace.offer(value, time);
                 compare(pace.shown, shown, "at " + time);
             }
-            verify(changes <= data.steps.length, "never more changes than offers");
+            compare(changes, data.changes, "changes told");
         }
 
         function test_flushShowsWhatIsPending() {
