@@ -11,25 +11,11 @@ Item {
     width: 720
     height: 440
 
-    SignalSpy {
-        id: toldSpy
-        signalName: "told"
-    }
-
-    SignalSpy {
-        id: clearedSpy
-        signalName: "cleared"
-    }
-
     OstrelTestCase {
         name: "Meter"
 
         function init() {
             makeScene(stage);
-            toldSpy.target = scene.state;
-            toldSpy.clear();
-            clearedSpy.target = scene.state;
-            clearedSpy.clear();
         }
 
         function test_peakHoldsThenFalls_data() {

@@ -14,11 +14,6 @@ Item {
         signalName: "told"
     }
 
-    SignalSpy {
-        id: clearedSpy
-        signalName: "cleared"
-    }
-
     OstrelTestCase {
         name: "Ostrel"
 
@@ -26,8 +21,6 @@ Item {
             makeScene(stage);
             toldSpy.target = scene.state;
             toldSpy.clear();
-            clearedSpy.target = scene.state;
-            clearedSpy.clear();
         }
 
         function inside(item, outer) {

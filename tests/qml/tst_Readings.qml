@@ -10,16 +10,6 @@ Item {
     height: 440
 
     SignalSpy {
-        id: toldSpy
-        signalName: "told"
-    }
-
-    SignalSpy {
-        id: clearedSpy
-        signalName: "cleared"
-    }
-
-    SignalSpy {
         id: valueSpy
         signalName: "levelTold"
     }
@@ -44,10 +34,6 @@ Item {
 
         function init() {
             makeScene(stage);
-            toldSpy.target = scene.state;
-            toldSpy.clear();
-            clearedSpy.target = scene.state;
-            clearedSpy.clear();
         }
 
         // Only the focused meter tells a listener of a change, once per

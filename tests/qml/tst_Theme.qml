@@ -10,26 +10,8 @@ Item {
     width: 720
     height: 440
 
-    SignalSpy {
-        id: toldSpy
-        signalName: "told"
-    }
-
-    SignalSpy {
-        id: clearedSpy
-        signalName: "cleared"
-    }
-
     OstrelTestCase {
         name: "Theme"
-
-        function init() {
-            makeScene(stage);
-            toldSpy.target = scene.state;
-            toldSpy.clear();
-            clearedSpy.target = scene.state;
-            clearedSpy.clear();
-        }
 
         function luminance(c, matrix) {
             const lin = (v) => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
