@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ostrel developers
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtTest
 
 // The header: the frozen badge, the frame count at its pace, and the
 // status bar a screen reader reads.

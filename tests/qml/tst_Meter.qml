@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ostrel developers
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtTest
 import "../../content"
 
 // One meter: peak hold, the over lamp, zone colours, its readout's pace

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ostrel developers
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtTest
 
 // The bank: what the fold holds, taken up at each screen frame, and the
 // meters laid out in either orientation.

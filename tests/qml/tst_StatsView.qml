@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ostrel developers
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtTest
 
 // The statistics view and its rows, on screen and as a screen reader
 // reads them.
