@@ -42,4 +42,6 @@ Item {
     Accessible.role: Accessible.ListItem
     Accessible.name: activeFocus && holdsAtRest ? held : current
     Accessible.focusable: true
+    // As the list's, first met shown.
+    Accessible.ignored: !visible
 }

@@ -106,6 +106,11 @@ Rectangle {
         }
     }
 
+    // Out of the tree, and no name to change, while hidden: Orca 43 keeps
+    // the states it first read of an object, and Qt 6.4 says only "showing"
+    // when an item is shown, never "visible", so a list Orca first met hidden
+    // would stay out of its flat review.
     Accessible.role: Accessible.List
-    Accessible.name: statistics.name
+    Accessible.name: visible ? statistics.name : ""
+    Accessible.ignored: !visible
 }

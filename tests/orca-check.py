@@ -268,6 +268,15 @@ def statistics(run):
     check(told("Statistics", said), "and Orca says \"Statistics\"")
 
 
+def row_flat_review(run):
+    """Flat review on a row (KP_Up, the current line): the rows' line, with
+    the focused row's figures, as for the meters' sliders."""
+    said = run.press("KP_Up", expect=r"Meter 4: ")
+    print("   flat review on a row:", said)
+    check(matching(ROW.format(4)[1:], said), "flat review (KP_Up) on a row: the rows' line, with Meter 4's figures")
+    leave_review(run)
+
+
 def next_row(run):
     said = run.press("Down", expect=r"^Meter 5: ")
     print("   down:", said)
@@ -502,7 +511,7 @@ def exit_button(run):
 
 
 STEPS = [alone, orca_starts, start, meter, where_am_i, resting, flat_review, review_accessible, review_click,
-         leave_review, freeze, frozen_meter, statistics, next_row, resume_in_statistics, resting_row,
+         leave_review, freeze, frozen_meter, statistics, row_flat_review, next_row, resume_in_statistics, resting_row,
          where_am_i_row, row_current, keys_in_statistics, last_row, first_row, close_statistics, tab,
          readings_key, full_screen, status_bar, minimise_full_screen, escape_full_screen, escape_at_window,
          clear_then_statistics, freeze_button, freeze_by_button, kp_enter_freeze, clear_button,

@@ -59,6 +59,22 @@ Item {
             verify(childNamed(scene, "bank").visible);
         }
 
+        // A screen reader that keeps the states it first read (Orca 43) is
+        // to meet the list and its rows shown, never hidden: closed, they are
+        // out of its tree, and the list has no name to change.
+        function test_listOutOfTheTreeWhileClosed() {
+            const view = childNamed(scene, "statsView");
+            for (const open of [false, true, false]) {
+                if (view.visible !== open)
+                    keyClick(Qt.Key_S);
+                compare(view.visible, open);
+                compare(view.Accessible.ignored, !open, "the list");
+                compare(view.Accessible.name.startsWith("Statistics"), open, "the list's name");
+                for (let i = 0; i < 10; ++i)
+                    compare(view.row(i).Accessible.ignored, !open, "row " + i);
+            }
+        }
+
         // With no sets there is no mean, minimum or maximum to show or say.
         function test_emptyStatisticsSaySo() {
             sendAt(1000, levels(10), "1");
