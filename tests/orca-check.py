@@ -389,15 +389,23 @@ def status_bar(run):
           "Orca's status-bar command (Orca+KP_Enter twice): state, frame count and feed rate")
 
 
+def minimise_and_bring_back(run, keys, where, focus):
+    """Minimises with `keys`, which Orca is told of, then has the window
+    manager bring the window back; returns when that began and what Orca
+    said until the words `focus` came."""
+    press_told(run, keys, "Minimised", where)
+    check(wait_for(lambda: run.window() == "Iconic", WORDS), f"minimised{where} ({run.window()})")
+    t = run.quiet()
+    desktop.restore(run.program.xid)
+    said = run.speech.heard(t, focus, timeout=WORDS)
+    print("   brought back:", said)
+    return t, said
+
+
 def minimise_full_screen(run):
     """M in full screen, then the window manager brings the window back: a
     second activation, with no second key summary, and full screen again."""
-    press_told(run, ["m"], "Minimised", " in full screen")
-    check(wait_for(lambda: run.window() == "Iconic", WORDS), f"M: minimised ({run.window()})")
-    t = run.quiet()
-    desktop.restore(run.program.xid)
-    said = run.speech.heard(t, r"^Meter 5 slider", timeout=WORDS)
-    print("   brought back:", said)
+    t, said = minimise_and_bring_back(run, ["m"], " in full screen", r"^Meter 5 slider")
     check(wait_for(lambda: run.window() == "Normal fullscreen", WORDS),
           f"brought back, the window is full screen again ({run.window()})")
     said = run.speech.settle(t, quiet=2.0, timeout=WORDS)
@@ -481,12 +489,7 @@ def statistics_button(run):
 
 def minimise_button(run):
     run.press("Tab", expect=r"^Minimise")
-    press_told(run, ["space"], "Minimised", " on Minimise")
-    check(wait_for(lambda: run.window() == "Iconic", WORDS), f"and the window is minimised ({run.window()})")
-    t = run.quiet()
-    desktop.restore(run.program.xid)
-    said = run.speech.heard(t, r"^Minimise", timeout=WORDS)
-    print("   window brought back:", said)
+    _, said = minimise_and_bring_back(run, ["space"], " on Minimise", r"^Minimise")
     check(matching(r"^Minimise", said), "brought back, the window has the focus on Minimise again")
 
 
