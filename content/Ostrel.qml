@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Ostrel developers
 // SPDX-License-Identifier: MIT
 import QtQuick
+import "models"
+import "views"
 
 // Ostrel: ten level meters fed by `audData`, in a window owned by
 // `mainWidget`. This file places the views and wires them to the models.
@@ -16,35 +18,35 @@ Rectangle {
     readonly property Fold fold: Fold {
         sampler: audData
     }
-    readonly property SceneState state: SceneState {
+    readonly property SceneState sceneState: SceneState {
         window: mainWidget
         sampler: audData
         fold: scene.fold
     }
     readonly property Clock clock: Clock {
-        paused: !scene.state.live
+        paused: !scene.sceneState.live
     }
     readonly property FeedRate feedRate: FeedRate {
         fold: scene.fold
         clock: scene.clock
-        frozen: scene.state.frozen
+        frozen: scene.sceneState.frozen
     }
     readonly property Statistics statistics: Statistics {
         fold: scene.fold
-        open: scene.state.statsShown
-        frozen: scene.state.frozen
-        live: scene.state.live
+        open: scene.sceneState.statsShown
+        frozen: scene.sceneState.frozen
+        live: scene.sceneState.live
     }
     readonly property Actions actions: Actions {
-        state: scene.state
+        sceneState: scene.sceneState
     }
     readonly property Readings readings: Readings {
         meter: scene.navigation.focused as Meter
-        live: scene.state.live && !scene.state.statsShown
-        periodic: scene.state.readings
+        live: scene.sceneState.live && !scene.sceneState.statsShown
+        periodic: scene.sceneState.readings
     }
     readonly property Navigation navigation: Navigation {
-        state: scene.state
+        sceneState: scene.sceneState
         actions: scene.actions
         clock: scene.clock
         scene: scene
@@ -88,7 +90,7 @@ Rectangle {
         width: header.width
         height: header.height
         Accessible.role: Accessible.StaticText
-        Accessible.name: scene.state.summaryTold ? "" : scene.actions.keySummary
+        Accessible.name: scene.sceneState.summaryTold ? "" : scene.actions.keySummary
         // The toolkit makes every text it exposes focusable, and Orca 51
         // reads no focusable label with the window; a disabled one is not.
         enabled: false
@@ -101,7 +103,7 @@ Rectangle {
         y: scene.margin
         width: scene.width - 2 * scene.margin
         fontSize: scene.fontSize
-        state: scene.state
+        sceneState: scene.sceneState
         fold: scene.fold
         feedRate: scene.feedRate
         clock: scene.clock
@@ -110,7 +112,7 @@ Rectangle {
     MeterBank {
         id: bank
         objectName: "bank"
-        visible: !scene.state.statsShown
+        visible: !scene.sceneState.statsShown
         x: scene.margin
         y: header.y + header.height + Math.round(scene.margin * 0.6)
         width: scene.width - 2 * scene.margin
@@ -119,14 +121,14 @@ Rectangle {
         fontSize: scene.fontSize
         fold: scene.fold
         clock: scene.clock
-        live: scene.state.live
-        onClearRequested: (index) => scene.state.clearMeter(index)
+        live: scene.sceneState.live
+        onClearRequested: (index) => scene.sceneState.clearMeter(index)
     }
 
     StatsView {
         id: statsView
         objectName: "statsView"
-        visible: scene.state.statsShown
+        visible: scene.sceneState.statsShown
         x: bank.x
         y: bank.y
         width: bank.width
@@ -146,11 +148,11 @@ Rectangle {
         width: scene.width - 2 * scene.margin
         fontSize: scene.fontSize
         actions: scene.actions
-        state: scene.state
+        sceneState: scene.sceneState
     }
 
     readonly property Connections clears: Connections {
-        target: scene.state
+        target: scene.sceneState
         function onCleared(index) {
             bank.clear(index);
         }

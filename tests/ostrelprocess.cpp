@@ -4,7 +4,9 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -35,9 +37,14 @@ OstrelProcess::OstrelProcess(Scene scene, const QString &source, const QStringLi
             QFile::copy(QStringLiteral(OSTREL_FIXTURES "/") + file,
                         content + QLatin1Char('/') + file);
     } else if (scene == Scene::Folder) {
+        // The folder and its subfolders, as the scene imports them.
         const QDir from(source);
-        for (const QString &file : from.entryList(QDir::Files))
+        QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = from.relativeFilePath(it.next());
+            QDir(content).mkpath(QFileInfo(file).path());
             QFile::copy(from.filePath(file), content + QLatin1Char('/') + file);
+        }
     }
 }
 

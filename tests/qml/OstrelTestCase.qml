@@ -3,6 +3,7 @@
 import QtQuick
 import QtTest
 import "../../content"
+import "../../content/views"
 
 // What every test of the scene's parts shares: the stand-ins for the
 // program's two objects, a scene made afresh, and sets sent at a given

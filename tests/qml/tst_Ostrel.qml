@@ -19,7 +19,7 @@ Item {
 
         function init() {
             makeScene(stage);
-            toldSpy.target = scene.state;
+            toldSpy.target = scene.sceneState;
             toldSpy.clear();
         }
 

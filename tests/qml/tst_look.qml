@@ -3,6 +3,8 @@
 import QtQuick
 import QtTest
 import "../../content"
+import "../../content/models"
+import "../../content/views"
 
 // Every pixel of every bar against what the theme says a bar shows, and every
 // readout against its digits set in its cell, at fixed levels, at several

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Ostrel developers
+// SPDX-License-Identifier: MIT
+pragma Singleton
+import QtQuick
+
+// Every timing of the scene, stated once, in milliseconds unless the name
+// says otherwise. The tests and the desktop checks read them from here.
+QtObject {
+    // A peak marker holds this long, then falls at this share of the
+    // scale per second.
+    readonly property int peakHoldMs: 1500
+    readonly property real peakFallPerSecond: 40
+    // A meter's number changes at most this often.
+    readonly property int readoutMs: 250
+    // The header's frame count: drawn, and read by a screen reader.
+    readonly property int frameCountMs: 500
+    readonly property int spokenFrameCountMs: 1000
+    // The focused meter tells a screen reader of itself this often at most.
+    readonly property int readingMs: 2000
+    // The statistics are renewed this often while their view is open.
+    readonly property int statisticsMs: 250
+    // The feed rate is read this often.
+    readonly property int feedRateMs: 1000
+    // A screen reader's modifier holds the keys back this long at most.
+    readonly property int readerKeyHoldMs: 3000
+}

@@ -1,0 +1,117 @@
+// SPDX-FileCopyrightText: 2026 The Ostrel developers
+// SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
+import QtQuick
+import "../models"
+
+// Per meter, since the last clear: mean, minimum, maximum and the count of
+// 100s, and how many sets that covers, from the statistics' snapshot. Each
+// meter's column takes the focus and reads as one sentence.
+Rectangle {
+    id: view
+
+    required property Statistics statistics
+    // Whether the focused row holds its sentence at rest.
+    property bool holdFocused: true
+    property real fontSize: 12
+
+    color: Theme.panel
+    radius: 4
+
+    readonly property var rows: [
+        { title: "mean", field: "mean", digits: 1 },
+        { title: "min", field: "minimum", digits: 0 },
+        { title: "max", field: "maximum", digits: 0 },
+        { title: "100s", field: "hundreds", digits: 0 }
+    ]
+    readonly property real headWidth: Math.round(fontSize * 3.2)
+    readonly property real cellWidth: Math.floor((width - headWidth - fontSize) / Theme.meterCount)
+    readonly property real cellHeight: Math.min(Math.round(fontSize * 2), Math.floor((height - fontSize) / (rows.length + 2)))
+    readonly property real cellFont: Math.max(9, Math.min(fontSize, Math.round(cellWidth * 0.3), Math.round(cellHeight * 0.7)))
+    readonly property real padLeft: Math.round(fontSize * 0.5)
+    readonly property real padTop: Math.round(fontSize * 0.5)
+
+    // Row i, the statistics of meter i.
+    function row(i: int): StatsRow {
+        return meterRows.itemAt(i) as StatsRow;
+    }
+
+    Column {
+        x: view.padLeft
+        y: view.padTop
+
+        Row {
+            Item { width: view.headWidth; height: view.cellHeight }
+            Repeater {
+                model: Theme.meterCount
+                SilentText {
+                    required property int index
+                    width: view.cellWidth; height: view.cellHeight
+                    horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
+                    text: index
+                    color: Theme.dimText
+                    font.pixelSize: view.cellFont
+                }
+            }
+        }
+        Repeater {
+            model: view.rows
+            Row {
+                id: statRow
+                required property var modelData
+                SilentText {
+                    width: view.headWidth; height: view.cellHeight
+                    verticalAlignment: Text.AlignVCenter
+                    text: statRow.modelData.title
+                    color: Theme.dimText
+                    font.pixelSize: view.cellFont
+                }
+                Repeater {
+                    model: view.statistics.current.meters
+                    SilentText {
+                        required property var modelData
+                        objectName: "stat_" + statRow.modelData.field
+                        width: view.cellWidth; height: view.cellHeight
+                        horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
+                        // Nothing to show before the first set since the clear.
+                        readonly property var figure: modelData[statRow.modelData.field]
+                        text: view.statistics.figure(figure, statRow.modelData.digits)
+                        color: Theme.text
+                        font.pixelSize: view.cellFont
+                        font.family: Theme.monoFamily
+                    }
+                }
+            }
+        }
+        SilentText {
+            objectName: "statSets"
+            height: view.cellHeight
+            verticalAlignment: Text.AlignVCenter
+            text: view.statistics.setsLine
+            color: Theme.dimText
+            font.pixelSize: view.cellFont
+        }
+    }
+
+    // The focusable columns, over the cells they read out.
+    Repeater {
+        id: meterRows
+        model: Theme.meterCount
+        StatsRow {
+            x: view.padLeft + view.headWidth + index * view.cellWidth + Math.round(view.cellWidth * 0.2)
+            y: view.padTop
+            width: Math.round(view.cellWidth * 0.8)
+            height: view.cellHeight * (view.rows.length + 1)
+            statistics: view.statistics
+            holdsAtRest: view.holdFocused
+        }
+    }
+
+    // Out of the tree, and no name to change, while hidden: Orca 43 keeps
+    // the states it first read of an object, and Qt 6.4 says only "showing"
+    // when an item is shown, never "visible", so a list Orca first met hidden
+    // would stay out of its flat review.
+    Accessible.role: Accessible.List
+    Accessible.name: visible ? statistics.name : ""
+    Accessible.ignored: !visible
+}
