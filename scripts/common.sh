@@ -64,7 +64,7 @@ fi
 read_checkout() {
     if [ -n "$drop_root" ]; then
         env -i PATH=/usr/bin:/bin setpriv --reuid="$owner" --regid="$owner_group" --clear-groups -- \
-            setsid -w head -c 1048576 -- "$1" </dev/null
+            setsid -w head -c 1048576 -- "$1" </dev/null 2>/dev/null
     else
         head -c 1048576 -- "$1"
     fi
@@ -75,9 +75,9 @@ read_checkout() {
 # apt-get would read as something else (a trailing '-' asks it to remove).
 package_words() {
     for list; do
-        words=$(read_checkout "$list" | sed 's/#.*//' | tr -s ' \t\r' '\n\n\n' | sed '/^$/d') \
-            || { echo "$command_name: cannot read $list" >&2; exit 1; }
-        check_words "$list" "$words"
+        words=$(read_checkout "$list") || { echo "$command_name: cannot read $list" >&2; exit 1; }
+        words=$(printf '%s\n' "$words" | sed 's/#.*//' | tr -s ' \t\r' '\n\n\n' | sed '/^$/d')
+        check_words "$list" "$words" || exit 1
     done
 }
 
@@ -95,13 +95,13 @@ check_words() {
 # build_depends: the packages that the Build-Depends of debian/control name
 # (the first of each set of alternatives, without versions or profiles).
 build_depends() {
-    words=$(read_checkout "$root/debian/control" | awk '
+    words=$(read_checkout "$root/debian/control") || { echo "$command_name: cannot read debian/control" >&2; exit 1; }
+    words=$(printf '%s\n' "$words" | awk '
         /^#/ { next }
         /^$/ { if (seen) exit; next }
         /^[^ \t]/ { seen = 1; field = tolower($0) ~ /^build-depends(-arch)?:/; if (field) { sub(/^[^:]*:/, ""); print } ; next }
         field { print }' | tr '\n' ' ' | tr ',' '\n' | sed -e 's/|.*//' -e 's/([^)]*)//g' -e 's/\[[^]]*\]//g' \
-        -e 's/<[^>]*>//g' -e 's/:[a-z]*//' -e 's/[[:space:]]//g') \
-        || { echo "$command_name: cannot read debian/control" >&2; exit 1; }
+        -e 's/<[^>]*>//g' -e 's/:[a-z]*//' -e 's/[[:space:]]//g')
     check_words "the Build-Depends of debian/control" "$words"
 }
 
@@ -114,9 +114,10 @@ ensure_packages() {
     wanted=""
     if [ "${1:-}" = --build-depends ]; then
         shift
-        wanted=$(build_depends)
+        wanted=$(build_depends) || exit 1
     fi
-    wanted=$(printf '%s\n%s\n' "$wanted" "$(package_words "$@")" | sed '/^$/d' | sort -u)
+    listed=$(package_words "$@") || exit 1
+    wanted=$(printf '%s\n%s\n' "$wanted" "$listed" | sed '/^$/d' | sort -u)
     # Installed: each installed package by its name and by what it provides.
     missing=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}, ${Provides}\n' 2>/dev/null \
         | awk -v wanted="$wanted" '
