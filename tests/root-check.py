@@ -235,6 +235,9 @@ cases = [
     ("rewrite-test", "rewrite", "./scripts/test normal address debian13", {}, "", ""),
     ("symlink-note", "symlink", "./scripts/test normal address", {}, "", ""),
     ("environment", "plain", "./scripts/run", {}, "", "env"),
+    ("owner-runtime", "plain", "./scripts/run",
+     {"XDG_RUNTIME_DIR": os.path.join(evidence, "user-run"),
+      "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(evidence, "user-run", "bus")}, "", "runtime"),
     ("list-options", "plain", "./scripts/run", {},
      "-oDPkg::Pre-Invoke::=touch {marker}\n./evil.deb\nbash-\n", "refused"),
     ("list-not-sudo-user", "plain", "./scripts/run", {"SUDO_UID": None, "SUDO_USER": None},
@@ -246,8 +249,9 @@ cases = [
 failures = []
 ran_cases = 0
 try:
-    os.mkdir(home)
-    os.chown(home, uid, gid)
+    for folder in (home, os.path.join(evidence, "user-run")):
+        os.mkdir(folder, 0o700)
+        os.chown(folder, uid, gid)
     for name, kind, command, more_env, extra_list, check in cases:
         problems = []
         if only and name not in only:
@@ -290,7 +294,7 @@ try:
             leaked = sorted(k for k in got if k in env and got[k] == env[k]
                             and k not in ALLOWED and not k.startswith("OSTREL_"))
             leaked += [k for k in ("XDG_CACHE_HOME", "SUDO_UID", "ROOT_CANARY") if k in got and k not in leaked]
-            if got.get("HOME") == "/root" or got.get("XDG_RUNTIME_DIR") == env["XDG_RUNTIME_DIR"]:
+            if got.get("HOME") == "/root" or got.get("XDG_RUNTIME_DIR") == os.path.join(evidence, "root-run"):
                 leaked.append("root's HOME or runtime folder")
             if leaked:
                 problems.append(f"root's variables reached the build: {leaked}")
@@ -305,6 +309,12 @@ try:
                 problems.append("the build's hook did not run")
             elif "OSTREL_CANARY" not in seen or "DISPLAY" not in seen:
                 problems.append("the listed variables did not pass")
+        elif check == "runtime":
+            if not seen:
+                problems.append("the build's hook did not run")
+            elif got.get("XDG_RUNTIME_DIR") != env["XDG_RUNTIME_DIR"] \
+                    or got.get("DBUS_SESSION_BUS_ADDRESS") != env["DBUS_SESSION_BUS_ADDRESS"]:
+                problems.append("the owner's runtime folder and session bus did not pass")
         elif check == "refused":
             if apt:
                 problems.append(f"apt-get ran: {apt.strip()}")
