@@ -14,14 +14,14 @@ check_path() {
     why=""
     case "$2" in
         *[\"\#\;\\]*) why="holds one of \" # ; \\" ;;
-        *) if [ -n "$(printf '%s' "$2" | LC_ALL=C tr -d -c '\000-\037\177')" ]; then
+        *) if [ "$(printf '%s' "$2" | LC_ALL=C tr -d -c '\000-\037\177' | wc -c)" -ne 0 ]; then
                why="holds a control character"
            elif ! printf '%s' "$2" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1; then
                why="is not UTF-8"
            fi ;;
     esac
     [ -z "$why" ] && return 0
-    printf '%s: %s %s, which the build cannot take (characters " # ; \\, control characters and bytes that are not UTF-8); move it or rename it\n' \
+    printf '%s: %s %s, which the build cannot take; move it or rename it\n' \
         "$command_name" "$1" "$(printf '%s' "$2" | say_safe | tr '\n' '?') $why" >&2
     exit 2
 }

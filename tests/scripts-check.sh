@@ -61,7 +61,7 @@ for word in -oAPT::Get::Assume-Yes=1 ./local.deb coreutils- 'a*'; do
 done
 
 # A checkout path that the build cannot take is refused with one line.
-for name in 'a;b' 'a"b' 'a\b' 'a#b' "$(printf 'a\377b')" "$(printf 'a\tb')"; do
+for name in 'a;b' 'a"b' 'a\b' 'a#b' "$(printf 'a\377b')" "$(printf 'a\tb')" "$(printf 'a\nb')"; do
     bad="$scratch/$name"
     cp -r "$co" "$bad"
     rc=0
