@@ -209,7 +209,7 @@ os.set_blocking(reader, False)
 done = os.pidfd_open(child.pid)
 decoder = codecs.getincrementaldecoder("utf-8")("replace")
 controls = {c: "?" for c in [*range(0, 9), *range(11, 32), 127, *range(0x80, 0xa0)]}
-out = sys.stdout.buffer
+out = sys.stdout.buffer if sys.stdout else None
 
 def copy(data, final=False):
     global out
