@@ -89,9 +89,8 @@ add_test(NAME probe COMMAND true)
 set_tests_properties(probe PROPERTIES LABELS unit)
 """
 HOOK = r'''import fcntl, json, os, sys, termios, time
-here = os.path.dirname(os.path.abspath(__file__))
-case = open(os.path.join(here, "case")).read().split()
-marker = case[1]
+case = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "case")).read().split()
+marker, here = case[1], case[3]  # here: the checkout, also from a copy of it
 with open(os.path.join(here, "ran"), "a") as f:
     f.write(f"{os.getuid()}\n")
 with open(os.path.join(here, "env.json"), "w") as f:
@@ -140,6 +139,8 @@ def checkout(name, kind, extra_list=""):
     os.makedirs(os.path.join(co, "tests"))
     shutil.copytree(os.path.join(tree, "scripts"), os.path.join(co, "scripts"))
     shutil.copy(os.path.join(tree, "tests", "home-check.sh"), os.path.join(co, "tests"))
+    if os.path.isdir(os.path.join(tree, "debian")):
+        shutil.copytree(os.path.join(tree, "debian"), os.path.join(co, "debian"))
     shutil.copy(os.path.join(co, "scripts", "test"), os.path.join(co, "scripts", "test.orig"))
     for name_ in ("run", "test", "package"):
         with open(os.path.join(co, "scripts", f"packages-{name_}.txt"), "w") as f:
@@ -149,7 +150,7 @@ def checkout(name, kind, extra_list=""):
     with open(os.path.join(co, "hook.py"), "w") as f:
         f.write(HOOK)
     with open(os.path.join(co, "case"), "w") as f:
-        f.write(f"{kind} {os.path.join(marker_dir, name)} {secret}\n")
+        f.write(f"{kind} {os.path.join(marker_dir, name)} {secret} {co}\n")
     subprocess.run(["chown", "-R", f"{uid}:{gid}", co], check=True)
     return co
 
@@ -232,6 +233,7 @@ def root_env(**more):
 cases = [
     ("tiocsti-run", "tiocsti", "./scripts/run", {}, "", "tiocsti"),
     ("tiocsti-test", "tiocsti", "./scripts/test unit", {}, "", "tiocsti"),
+    ("tiocsti-package", "tiocsti", "./scripts/package", {}, "", "tiocsti"),
     ("rewrite-test", "rewrite", "./scripts/test normal address debian13", {}, "", ""),
     ("symlink-note", "symlink", "./scripts/test normal address", {}, "", ""),
     ("environment", "plain", "./scripts/run", {}, "", "env"),
@@ -287,10 +289,11 @@ try:
         ran = open(ran_file).read().split() if os.path.exists(ran_file) else []
         if any(r != str(uid) for r in ran):
             problems.append(f"the owner's code ran as uid {ran}")
-        seen = []
+        seen, passed_on = [], []
         if os.path.exists(os.path.join(co, "env.json")):
             got = json.load(open(os.path.join(co, "env.json")))
             seen = sorted(got)
+            passed_on = sorted(k for k in got if k in env and got[k] == env[k])
             leaked = sorted(k for k in got if k in env and got[k] == env[k]
                             and k not in ALLOWED and not k.startswith("OSTREL_"))
             leaked += [k for k in ("XDG_CACHE_HOME", "SUDO_UID", "ROOT_CANARY") if k in got and k not in leaked]
@@ -337,7 +340,7 @@ try:
             f.write("\n".join(seen) + "\n")
         line = f"{name}: " + ("; ".join(problems) if problems else "passed")
         if not problems:
-            line += f" (status {status}; the build saw {', '.join(seen) or 'no variable'})" if seen else f" (status {status})"
+            line += f" (status {status}; of root's variables, these reached the build as they were: {', '.join(passed_on) or 'none'})" if seen else f" (status {status})"
         print(line, flush=True)
         if problems:
             failures.append(name)
