@@ -64,7 +64,7 @@ fi
 read_checkout() {
     if [ -n "$drop_root" ]; then
         env -i PATH=/usr/bin:/bin setpriv --reuid="$owner" --regid="$owner_group" --clear-groups -- \
-            setsid -w head -c 1048576 -- "$1" </dev/null 2>/dev/null
+            setsid -w head -c 1048576 -- "$1" </dev/null 2>/dev/null 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-
     else
         head -c 1048576 -- "$1"
     fi
