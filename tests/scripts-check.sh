@@ -3,9 +3,12 @@
 # SPDX-License-Identifier: MIT
 # The shared part of the commands in scripts/ (common.sh), in scratch
 # checkouts: run by a user who is not root, a missing package stops the
-# command with the exact line to run; a checkout that user cannot write to
-# builds in the user's cache; and root in another user's checkout goes on as
-# that user, so that what it makes there is the user's.
+# command with the exact line to run, and a word in a list that is not a
+# package name stops it before apt-get sees it; a checkout path that the
+# build cannot take is refused; the build lock holds its path; a checkout
+# that user cannot write to builds in the user's cache; and root in another
+# user's checkout goes on as that user, so that what it makes there is the
+# user's (tests/root-check.py tries that in full).
 set -eu
 root=$1
 scratch=$(mktemp -d)
@@ -46,6 +49,52 @@ case "$out" in
     *) echo "a read-only checkout builds in: $out"; exit 1 ;;
 esac
 chmod u+w "$co"
+
+# A list word that apt-get would take for an option, a file or a removal
+# stops the command before apt-get or dpkg-query sees it.
+for word in -oAPT::Get::Assume-Yes=1 ./local.deb coreutils- 'a*'; do
+    printf 'coreutils\n%s\n' "$word" >"$co/scripts/list.txt"
+    rc=0
+    as_user "$co/scripts/probe" >"$scratch/out" 2>"$scratch/err" || rc=$?
+    [ "$rc" -eq 1 ] && grep -qF "holds \"$word\", which is not a Debian package name" "$scratch/err" \
+        || { echo "the list word $word: status $rc"; cat "$scratch/out" "$scratch/err"; exit 1; }
+done
+
+# A checkout path that the build cannot take is refused with one line.
+for name in 'a;b' 'a"b' 'a\b' 'a#b' "$(printf 'a\377b')" "$(printf 'a\tb')" "$(printf 'a\nb')"; do
+    bad="$scratch/$name"
+    cp -r "$co" "$bad"
+    rc=0
+    as_user "$bad/scripts/owner" >"$scratch/out" 2>"$scratch/err" || rc=$?
+    [ "$rc" -eq 2 ] && [ "$(wc -l <"$scratch/err")" -eq 1 ] && grep -q "which the build cannot take" "$scratch/err" \
+        && [ ! -s "$scratch/out" ] || { echo "the checkout path $name: status $rc"; cat "$scratch/out" "$scratch/err"; exit 1; }
+    rm -rf "$bad"
+done
+
+# The build lock holds the path: with the build folder moved away and made
+# anew while one command builds, a second one with the same folder waits.
+lock="$scratch/lock"
+mkdir -p "$lock/scripts"
+cp "$root/scripts/common.sh" "$lock/scripts/"
+printf '#!/bin/sh\nset -e\n. "$(dirname "$0")/common.sh"\nbuild "$root/build"\necho built\n' >"$lock/scripts/build"
+printf 'cmake_minimum_required(VERSION 3.16)\nproject(probe NONE)\nfile(TOUCH ${CMAKE_SOURCE_DIR}/building)\nexecute_process(COMMAND sh -c "while [ ! -e go ]; do sleep 0.05; done" WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})\n' \
+    >"$lock/CMakeLists.txt"
+chmod -R a+rwX "$lock"
+as_user sh "$lock/scripts/build" >"$scratch/first" 2>&1 &
+first=$!
+until [ -e "$lock/building" ] || ! kill -0 "$first" 2>/dev/null; do sleep 0.05; done
+mv "$lock/build" "$lock/build.gone"
+mkdir "$lock/build"
+chmod a+rwx "$lock/build"
+rm -f "$lock/building"
+as_user sh "$lock/scripts/build" >"$scratch/second" 2>&1 &
+second=$!
+until grep -q '^== waiting' "$scratch/second" || [ -e "$lock/building" ] || ! kill -0 "$second" 2>/dev/null; do sleep 0.05; done
+touch "$lock/go"
+wait "$first" || { echo "the first build failed:"; cat "$scratch/first"; exit 1; }
+wait "$second" || { echo "the second build failed:"; cat "$scratch/second"; exit 1; }
+grep -q '^== waiting for another command' "$scratch/second" \
+    || { echo "a second build did not wait for the first, whose folder was moved away:"; cat "$scratch/second"; exit 1; }
 
 if [ "$(id -u)" -eq 0 ]; then
     chown -R 65534:65534 "$co"
