@@ -76,9 +76,9 @@ static bool xDisplayRendersOnlyInSoftware(int argc, char **argv)
     const QByteArray integration = qgetenv("QT_XCB_GL_INTEGRATION");
     if (!integration.isEmpty() && integration != "xcb_glx")
         return false;
-    for (const char *choice : {"LIBGL_ALWAYS_INDIRECT", "GALLIUM_DRIVER",
-                               "MESA_LOADER_DRIVER_OVERRIDE", "__GLX_VENDOR_LIBRARY_NAME",
-                               "LIBGL_DRIVERS_PATH"}) {
+    for (const char *choice :
+         {"LIBGL_ALWAYS_INDIRECT", "GALLIUM_DRIVER", "MESA_LOADER_DRIVER_OVERRIDE",
+          "__GLX_VENDOR_LIBRARY_NAME", "LIBGL_DRIVERS_PATH"}) {
         if (qEnvironmentVariableIsSet(choice))
             return false;
     }
@@ -98,8 +98,7 @@ static bool xDisplayRendersOnlyInSoftware(int argc, char **argv)
     const auto hasError = HasError(dlsym(xcb, "xcb_connection_has_error"));
     const auto queryExtension = QueryExtension(dlsym(xcb, "xcb_query_extension"));
     const auto extensionReply = Reply(dlsym(xcb, "xcb_query_extension_reply"));
-    const auto queryServerString =
-        QueryServerString(dlsym(xcbGlx, "xcb_glx_query_server_string"));
+    const auto queryServerString = QueryServerString(dlsym(xcbGlx, "xcb_glx_query_server_string"));
     const auto serverStringReply = Reply(dlsym(xcbGlx, "xcb_glx_query_server_string_reply"));
     const auto serverString = ServerString(dlsym(xcbGlx, "xcb_glx_query_server_string_string"));
     const auto serverStringLength =
@@ -130,8 +129,7 @@ static bool xDisplayRendersOnlyInSoftware(int argc, char **argv)
         return false;
     // The length counts the string's terminating NUL.
     const char *names = serverString(vendors);
-    return QByteArray(names, qstrnlen(names, uint(qMax(0, serverStringLength(vendors)))))
-               .trimmed()
+    return QByteArray(names, qstrnlen(names, uint(qMax(0, serverStringLength(vendors))))).trimmed()
         == "mesa";
 }
 #endif
@@ -191,7 +189,8 @@ static void tellParent(const QByteArray &renderer)
     const QByteArray line = renderer + '\n';
     qsizetype written = 0;
     while (written < line.size()) {
-        const ssize_t n = write(answerFd, line.constData() + written, size_t(line.size() - written));
+        const ssize_t n =
+            write(answerFd, line.constData() + written, size_t(line.size() - written));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
