@@ -1,14 +1,15 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Ostrel developers
 # SPDX-License-Identifier: MIT
-# Installs into a scratch prefix (with a space in it), validates the desktop
+# Installs into a scratch prefix (with a space, $, %, quotes in it, which the
+# entry's Exec= escapes), validates the desktop
 # entry, the metainfo and the manual page, starts the installed program as
 # the entry does, and uninstalls from the install manifest as the README says.
 set -eu
 build_dir=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-prefix="$scratch/my prefix"
+prefix="$scratch/my pre\$fix 100% \"q\" 'x'"
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 manifest="$build_dir/install_manifest.txt"
 find "$prefix" -type f | sort >"$scratch/installed"
@@ -35,6 +36,26 @@ others=$(echo "$out" | grep -E '^[EW]:' | grep -v ': url-homepage-missing$' || t
 icon=$(sed -n 's/^Icon=//p' "$entry")
 test -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg"
 "$(dirname "$0")/start-from-entry.sh" "$entry" "$prefix/bin/ostrel"
+# The command typed in a folder since deleted, with no locale set: no
+# shell's message about the folder, and the program in C.UTF-8.
+gone="$scratch/gone"
+mkdir "$gone"
+cd "$gone"
+rmdir "$gone"
+env -u LANG -u LC_ALL -u LANGUAGE -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/ostrel" -platform offscreen 2>"$scratch/gone.err" &
+pid=$!
+cd /
+i=0
+while ! grep -qF "$OSTREL_START_LINE" "$scratch/gone.err" && kill -0 "$pid" 2>/dev/null && [ $i -lt 1200 ]; do
+    sleep 0.05
+    i=$((i + 1))
+done
+lang=$(tr '\0' '\n' <"/proc/$pid/environ" | grep '^LANG=' || true)
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+grep -qF "$OSTREL_START_LINE" "$scratch/gone.err" || { echo "no start from a deleted folder:"; cat "$scratch/gone.err"; exit 1; }
+! grep -q 'getcwd\|cannot access parent' "$scratch/gone.err" || { echo "a message about the folder:"; cat "$scratch/gone.err"; exit 1; }
+[ "$lang" = "LANG=C.UTF-8" ] || { echo "with no locale set, the program ran with '$lang'"; exit 1; }
 # The program itself, in its own folder under libexec.
 test -x "$prefix/libexec/ostrel/ostrel"
 
