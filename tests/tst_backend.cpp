@@ -34,6 +34,8 @@ private Q_SLOTS:
     void deadlineRunsFromTheWait();
     void defaultDeadline_data();
     void defaultDeadline();
+    void questionsOnXvfb_data();
+    void questionsOnXvfb();
     void programKeepsNoDriver_data();
     void programKeepsNoDriver();
 };
@@ -374,6 +376,50 @@ static QStringList filesWritten(const QString &folder)
             files << file;
     }
     return files;
+}
+
+// The program's questions on Xvfb, whose only OpenGL is llvmpipe: the X
+// server's answer, which loads no driver, and a context's. Each answer is
+// passed on as a GPU's name only if it came the way the row names, so a
+// question that went the other way picks software.
+static BackendProbe::Tell passOn;
+static void passOnIfFromServer(const QByteArray &renderer)
+{
+    passOn(renderer.contains("offers no direct rendering") ? gpu : renderer);
+}
+static void passOnIfLlvmpipe(const QByteArray &renderer)
+{
+    passOn(renderer.startsWith("llvmpipe") ? gpu : renderer);
+}
+
+void TestBackend::questionsOnXvfb_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::newRow("the X server's answer") << "server";
+    QTest::newRow("a context's") << "context";
+}
+
+void TestBackend::questionsOnXvfb()
+{
+    if (!qEnvironmentVariableIsSet("OSTREL_TEST_X11"))
+        QSKIP("needs a window session (the tst_backend_x11 test)");
+    QFETCH(QString, question);
+    qunsetenv("QT_QUICK_BACKEND");
+    qunsetenv("QSG_RHI_BACKEND");
+    qunsetenv("QT_QPA_PLATFORM");
+    char name[] = "ostrel";
+    char *argv[] = {name, nullptr};
+    const BackendProbe::Question server = [](int &argc, char **argv, BackendProbe::Tell tell) {
+        passOn = tell;
+        BackendProbe::openGLRenderer(argc, argv, passOnIfFromServer);
+    };
+    const BackendProbe::Question context = [](int &argc, char **argv, BackendProbe::Tell tell) {
+        passOn = tell;
+        BackendProbe::contextRenderer(argc, argv, passOnIfLlvmpipe);
+    };
+    BackendProbe probe(1, argv, question == QLatin1String("server") ? server : context);
+    QCOMPARE(probe.softwareChosen(), false);
+    QVERIFY(childReaped());
 }
 
 void TestBackend::programKeepsNoDriver_data()
