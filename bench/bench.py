@@ -520,6 +520,16 @@ def main():
                 a, b = median(r["ostrel"]), median(r["qml runtime"])
                 rows.append((f"start-up to first frame ms, {config}", f"{a:.0f}", f"{b:.0f}", f"{a / b:.2f}"))
                 goal(f"start-up, {config}", a <= b, f"{a:.0f} ms against {b:.0f} ms")
+            # The program's own look at the renderer against no look at all:
+            # the default start against one forced to software, 20 each.
+            forced = Subject("software forced", ours.argv, ours.cwd)
+            r = alternate([ours, forced], 3 if args.smoke else 20,
+                          lambda s: startup_ms(s, configs["software" if s is forced else "default"]))
+            a, b = median(r["ostrel"]), median(r["software forced"])
+            rows.append(("start-up to first frame ms, default against software forced",
+                         f"{a:.0f}", f"{b:.0f}", f"{a / b:.2f}" if b else "n/a"))
+            goal("start-up with the probe, against software forced", b and a / b <= 1.3,
+                 f"{a / b:.2f} (goal ≤ 1.3)" if b else "n/a")
 
         # 6. Frames rendered per second, beside sets per second.
         marks.append(("fps", len(rows)))

@@ -37,6 +37,9 @@ static void forwardMessage(QtMsgType type, const QMessageLogContext &, const QSt
 int main(int argc, char *argv[])
 {
     qInstallMessageHandler(forwardMessage);
+    // Before any file is opened: none may take a closed stream's place, nor
+    // be written to as one.
+    openClosedStandardStreams();
     // Forked while the process has one thread; it answers while the
     // application object is made.
     BackendProbe probe(argc, argv);

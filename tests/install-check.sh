@@ -1,14 +1,15 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Ostrel developers
 # SPDX-License-Identifier: MIT
-# Installs into a scratch prefix (with a space in it), validates the desktop
+# Installs into a scratch prefix (with a space, $, %, quotes in it, which the
+# entry's Exec= escapes), validates the desktop
 # entry, the metainfo and the manual page, starts the installed program as
 # the entry does, and uninstalls from the install manifest as the README says.
 set -eu
 build_dir=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-prefix="$scratch/my prefix"
+prefix="$scratch/my pre\$fix 100% \"q\" 'x'"
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 manifest="$build_dir/install_manifest.txt"
 find "$prefix" -type f | sort >"$scratch/installed"
@@ -35,6 +36,39 @@ others=$(echo "$out" | grep -E '^[EW]:' | grep -v ': url-homepage-missing$' || t
 icon=$(sed -n 's/^Icon=//p' "$entry")
 test -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg"
 "$(dirname "$0")/start-from-entry.sh" "$entry" "$prefix/bin/ostrel"
+# start_in FOLDER COMMAND NAME: starts COMMAND in FOLDER (empty: the
+# current one, which may have been deleted) with no locale and no display, and waits for the
+# start line; leaves its standard error in $scratch/NAME.err and the LANG
+# that the program ran with in $lang.
+start_in() {
+    [ -z "$1" ] || cd "$1"
+    env -u LANG -u LC_ALL -u LANGUAGE -u DISPLAY -u WAYLAND_DISPLAY "$2" -platform offscreen 2>"$scratch/$3.err" &
+    pid=$!
+    cd /
+    i=0
+    while ! grep -qF "$OSTREL_START_LINE" "$scratch/$3.err" && kill -0 "$pid" 2>/dev/null && [ $i -lt 1200 ]; do
+        sleep 0.05
+        i=$((i + 1))
+    done
+    lang=$(tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep '^LANG=' || true)
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    grep -qF "$OSTREL_START_LINE" "$scratch/$3.err" || { echo "$3: no start:"; cat "$scratch/$3.err"; exit 1; }
+}
+# The command typed in a folder since deleted, with no locale set: no
+# shell's message about the folder, and the program in C.UTF-8.
+mkdir "$scratch/gone"
+cd "$scratch/gone"
+rmdir "$scratch/gone"
+start_in "" "$prefix/bin/ostrel" gone
+! grep -q 'getcwd\|cannot access parent' "$scratch/gone.err" || { echo "a message about the folder:"; cat "$scratch/gone.err"; exit 1; }
+[ "$lang" = "LANG=C.UTF-8" ] || { echo "with no locale set, the program ran with '$lang'"; exit 1; }
+# A copy of the command elsewhere, and a link to it, find the install.
+mkdir "$scratch/copy"
+cp "$prefix/bin/ostrel" "$scratch/copy/ostrel"
+ln -s "$prefix/bin/ostrel" "$scratch/copy/link"
+start_in "$scratch" "$scratch/copy/ostrel" copy
+start_in "$scratch" "$scratch/copy/link" link
 # The program itself, in its own folder under libexec.
 test -x "$prefix/libexec/ostrel/ostrel"
 

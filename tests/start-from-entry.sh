@@ -18,7 +18,19 @@ want_bin=$2
 root=${3:-}
 out=$(desktop-file-validate "$entry" 2>&1) || { echo "$out"; exit 1; }
 [ -z "$out" ] || { echo "desktop-file-validate: $out"; exit 1; }
-bin=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$entry")
+# Exec= read as desktop entries are: a string value's escapes first, then one
+# argument in double quotes, then %% as a per cent sign.
+bin=$(/usr/bin/python3 -c '
+import re, sys
+for line in open(sys.argv[1], encoding="utf-8"):
+    if line.startswith("Exec="):
+        value = re.sub(r"\\(.)", lambda m: {"s": " ", "n": "\n", "t": "\t", "r": "\r"}.get(m[1], m[1]),
+                       line[5:].rstrip("\n"))
+        quoted = re.fullmatch(r"\"((?:[^\"`$\\]|\\[\"`$\\])*)\"", value)
+        if not quoted:
+            sys.exit("Exec= is not one quoted argument: " + line)
+        print(re.sub(r"\\(.)", r"\1", quoted[1]).replace("%%", "%"))
+' "$entry")
 [ "$bin" = "$want_bin" ] || { echo "Exec= is $bin, not $want_bin"; exit 1; }
 ! grep -q '^Path=' "$entry" || { echo "the entry sets Path=; the launcher is the one way to the scene's folder"; exit 1; }
 
