@@ -241,6 +241,12 @@ void TestWindow::brokenSceneStillCloses()
     const QByteArray err = ostrel.standardError();
     QVERIFY2(err.startsWith("Warning: ") && err.indexOf(warning) < err.indexOf(startLine),
              err.constData());
+    // The check that docs/scenes.md gives a script: a warning about the scene
+    // before the start line.
+    static const QRegularExpression failedLoad(QStringLiteral("^Warning: (file:|QQuickView)"),
+                                               QRegularExpression::MultilineOption);
+    QVERIFY2(failedLoad.match(QString::fromLocal8Bit(err.left(err.indexOf(startLine)))).hasMatch(),
+             err.constData());
 
     const QString window = windowOf(ostrel.process().processId());
     QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
