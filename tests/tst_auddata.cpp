@@ -124,6 +124,9 @@ private Q_SLOTS:
     void publishedFrameText();
     void feedThroughProgram_data();
     void feedThroughProgram();
+    void handlerParametersByPosition_data();
+    void handlerParametersByPosition();
+    void handlerRunsOnTheGuiThread();
     void quitCycles_data();
     void quitCycles();
 };
@@ -261,6 +264,9 @@ void TestAudData::feedThroughProgram_data()
     // every run publishes the same levels.
     QTest::newRow("plain") << QString();
     QTest::newRow("freeze over and over") << QStringLiteral("freeze");
+    // The sets sent while the scene loads reach nobody and are not sent
+    // again: the first that it sees is a later one, with that set's levels.
+    QTest::newRow("slow to load") << QStringLiteral("slow");
 }
 
 void TestAudData::feedThroughProgram()
@@ -275,6 +281,83 @@ void TestAudData::feedThroughProgram()
     const QList<LoggedSet> sets = loggedSets(ostrel.standardError());
     QCOMPARE(sets.size(), count);
     verifyGeneratorSets(sets);
+    if (mode == QLatin1String("slow"))
+        QVERIFY2(sets.first().totFrames.toInt() > 1, qPrintable(sets.first().totFrames));
+}
+
+void TestAudData::handlerParametersByPosition_data()
+{
+    QTest::addColumn<QString>("handler");
+    // For each value the handler names, the position in the set it should get.
+    QTest::addColumn<QList<int>>("positions");
+    const QString function =
+        QStringLiteral("function onValuesChanged(%1) { root.got([%1], arguments) }");
+    QTest::newRow("the names in order")
+        << function.arg("Mtr0, Mtr1, Mtr2, Mtr3, Mtr4, Mtr5, Mtr6, Mtr7, Mtr8, Mtr9, totFrames")
+        << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    // A function's parameters are matched by position: their names count for nothing.
+    QTest::newRow("the names in another order")
+        << function.arg("totFrames, Mtr9, Mtr8, Mtr7, Mtr6, Mtr5, Mtr4, Mtr3, Mtr2, Mtr1, Mtr0")
+        << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    QTest::newRow("fewer") << function.arg("totFrames, Mtr0") << QList<int>{0, 1};
+    QTest::newRow("names of its own") << function.arg("a, b, c") << QList<int>{0, 1, 2};
+    // Only the deprecated form, with the parameters injected, goes by name.
+    QTest::newRow("injected, by name")
+        << QStringLiteral("onValuesChanged: root.got([totFrames, Mtr0, Mtr9], arguments)")
+        << QList<int>{10, 0, 9};
+}
+
+void TestAudData::handlerParametersByPosition()
+{
+    QFETCH(QString, handler);
+    QFETCH(QList<int>, positions);
+    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("parameters.qml"));
+    ostrel.start({handler});
+    VERIFY_CLEAN_EXIT(ostrel);
+
+    int lines = 0;
+    int previous = 0;
+    for (const QByteArray &line : ostrel.standardError().split('\n')) {
+        if (!line.startsWith("Debug: got "))
+            continue;
+        const QList<QByteArray> halves = line.mid(11).split('|');
+        QCOMPARE(halves.size(), 2);
+        const QList<QByteArray> got = halves[0].simplified().split(' ');
+        const QList<QByteArray> sent = halves[1].simplified().split(' ');
+        QCOMPARE(sent.size(), 11);
+        // The reference is the set as sent: consecutive sets, totFrames last.
+        if (previous > 0)
+            QCOMPARE(sent.last().toInt(), previous + 1);
+        previous = sent.last().toInt();
+        QCOMPARE(got.size(), positions.size());
+        for (int i = 0; i < positions.size(); ++i)
+            QVERIFY2(got[i] == sent[positions[i]], line.constData());
+        ++lines;
+    }
+    QCOMPARE(lines, 20);
+}
+
+// Each set reaches the scene on the thread that runs its timers: never
+// while a timer's handler runs, nor a timer while a set's does, however long
+// that takes.
+void TestAudData::handlerRunsOnTheGuiThread()
+{
+    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("gui_thread.qml"));
+    ostrel.start();
+    VERIFY_CLEAN_EXIT(ostrel);
+    const QByteArray err = ostrel.standardError();
+    QVERIFY2(!err.contains("Debug: overlap"), err.constData());
+    // The timer did run between the sets, so that it could have overlapped.
+    int ticks = 0;
+    int sets = 0;
+    for (const QByteArray &line : err.split('\n')) {
+        if (line.startsWith("Debug: ticks ")) {
+            ticks += line.mid(13).toInt();
+            ++sets;
+        }
+    }
+    QCOMPARE(sets, 30);
+    QVERIFY2(ticks > 0, err.constData());
 }
 
 void TestAudData::quitCycles_data()

@@ -121,6 +121,7 @@ class TestWindow : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void opensAtRootSizeAndFollowsResize_data();
     void opensAtRootSizeAndFollowsResize();
     void shippedSceneOpensAtItsSize_data();
     void shippedSceneOpensAtItsSize();
@@ -142,20 +143,33 @@ void TestWindow::initTestCase()
         QSKIP("needs an X display; run through with-x11.sh");
 }
 
+void TestWindow::opensAtRootSizeAndFollowsResize_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the root's width and height") << QStringLiteral("window.qml") << QSize(333, 222);
+    // With none, the toolkit's default, and no word about it.
+    QTest::newRow("a root with no size") << QStringLiteral("no_size.qml") << QSize(160, 160);
+}
+
 void TestWindow::opensAtRootSizeAndFollowsResize()
 {
-    OstrelProcess ostrel = OstrelProcess::withFixture(QStringLiteral("window.qml"));
+    QFETCH(QString, fixture);
+    QFETCH(QSize, size);
+    OstrelProcess ostrel = OstrelProcess::withFixture(fixture);
     const QString window = startWindowed(ostrel);
     QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
-    QTRY_COMPARE(sizeOf(window), QSize(333, 222));
+    QTRY_COMPARE(sizeOf(window), size);
+    // The program sets no minimum of its own (a scene may, as the shipped one does).
+    QVERIFY(!tool(QStringLiteral("xprop"), {"-id", window, "WM_NORMAL_HINTS"}).contains("minimum"));
 
-    tool(QStringLiteral("xdotool"), {"windowsize", window, "500", "300"});
-    QVERIFY2(ostrel.waitForError("Debug: size 500 300\n", 10000),
-             ostrel.standardError().constData());
+    tool(QStringLiteral("xdotool"), {"windowsize", window, "90", "60"});
+    QVERIFY2(ostrel.waitForError("Debug: size 90 60\n", 10000), ostrel.standardError().constData());
 
     // A close request through the window manager, as the title bar's button sends.
     tool(QStringLiteral("wmctrl"), {"-i", "-c", window});
     VERIFY_CLEAN_EXIT(ostrel);
+    QVERIFY2(!ostrel.standardError().contains("Warning:"), ostrel.standardError().constData());
 }
 
 void TestWindow::shippedSceneOpensAtItsSize_data()
@@ -226,6 +240,12 @@ void TestWindow::brokenSceneStillCloses()
     QVERIFY(ostrel.waitForError(startLine));
     const QByteArray err = ostrel.standardError();
     QVERIFY2(err.startsWith("Warning: ") && err.indexOf(warning) < err.indexOf(startLine),
+             err.constData());
+    // The check that docs/scenes.md gives a script: a warning about the scene
+    // before the start line.
+    static const QRegularExpression failedLoad(QStringLiteral("^Warning: (file:|QQuickView)"),
+                                               QRegularExpression::MultilineOption);
+    QVERIFY2(failedLoad.match(QString::fromLocal8Bit(err.left(err.indexOf(startLine)))).hasMatch(),
              err.constData());
 
     const QString window = windowOf(ostrel.process().processId());

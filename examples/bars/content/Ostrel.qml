@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 
-// Ten plain bars that follow the levels; a click on the window freezes
-// and resumes, M minimises, Q quits.
+// Ten plain bars that follow the levels, from numbers made of the strings
+// that the feed sends; the display freezes when the handler is turned off
+// (the feed runs on, and a resume shows the next set). A click on the window
+// freezes and resumes, M minimises, Q quits.
 Rectangle {
     id: root
     width: 400
@@ -11,14 +13,17 @@ Rectangle {
     color: "#202020"
     focus: true
 
-    property var levels: [0, 0, 0, 0, 0, 0, 0, 0, 0, 0]
     property bool frozen: false
 
     Connections {
         target: audData
         enabled: !root.frozen
         function onValuesChanged(Mtr0, Mtr1, Mtr2, Mtr3, Mtr4, Mtr5, Mtr6, Mtr7, Mtr8, Mtr9, totFrames) {
-            root.levels = [+Mtr0, +Mtr1, +Mtr2, +Mtr3, +Mtr4, +Mtr5, +Mtr6, +Mtr7, +Mtr8, +Mtr9];
+            const set = [Mtr0, Mtr1, Mtr2, Mtr3, Mtr4, Mtr5, Mtr6, Mtr7, Mtr8, Mtr9];
+            // The values are strings: unary + makes numbers of them (Mtr0 + Mtr1
+            // would join the two texts, and "9" > "10").
+            for (let i = 0; i < 10; ++i)
+                bars.itemAt(i).level = +set[i];
         }
     }
 
@@ -27,27 +32,21 @@ Rectangle {
         anchors.margins: 10
         spacing: 6
         Repeater {
+            id: bars
             model: 10
-            Item {
-                required property int index
+            Rectangle {
+                property int level: 0
+                anchors.bottom: parent.bottom
                 width: (parent.width - 9 * 6) / 10
-                height: parent.height
-                Rectangle {
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: parent.height * root.levels[parent.index] / 100
-                    color: root.levels[parent.index] >= 90 ? "tomato" : "mediumseagreen"
-                }
+                height: parent.height * level / 100
+                color: level >= 90 ? "tomato" : "mediumseagreen"
             }
         }
     }
 
     MouseArea {
         anchors.fill: parent
-        onClicked: {
-            root.frozen = !root.frozen;
-            audData.freeze();
-        }
+        onClicked: root.frozen = !root.frozen
     }
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_M)
