@@ -43,6 +43,10 @@ QtObject {
         return parts[0] + ". " + parts.slice(1).join(", ") + ".";
     }
 
+    function byName(name: string): var {
+        return table.find(a => a.name === name);
+    }
+
     // The action that `key` runs, or undefined.
     function forKey(key: int): var {
         return table.find(a => a.keys !== undefined && a.keys.indexOf(key) >= 0);
