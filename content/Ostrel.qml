@@ -39,7 +39,6 @@ Rectangle {
     readonly property FeedRate feedRate: FeedRate {
         fold: scene.fold
         clock: scene.clock
-        frozen: scene.sceneState.frozen
     }
     readonly property Statistics statistics: Statistics {
         fold: scene.fold
