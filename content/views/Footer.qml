@@ -32,8 +32,9 @@ Item {
             model: footer.actions.buttons
             ControlButton {
                 required property var modelData
+                required property int index
                 objectName: modelData.name + "Button"
-                place: footer.actions.buttons.indexOf(modelData)
+                place: index
                 width: controls.buttonWidth
                 height: controls.height
                 fontSize: footer.fontSize

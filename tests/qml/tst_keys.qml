@@ -119,6 +119,8 @@ Item {
             verify(childNamed(scene, "statsView").row(0).activeFocus);
             keyClick(Qt.Key_Space);
             verify(scene.sceneState.frozen, "a Space of its own, on a row, freezes");
+            keyClick(Qt.Key_S);
+            verify(childNamed(scene, data.focus).activeFocus, "closed, the focus is back on the button");
         }
 
         function test_focus() {
