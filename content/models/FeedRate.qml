@@ -14,8 +14,8 @@ QtObject {
     // NaN until the first reading.
     property real rate: NaN
     readonly property bool measured: !isNaN(rate)
-    readonly property string text: measured ? rate.toFixed(1) : "–"
-    readonly property string spoken: measured ? "Feed rate " + text + " sets per second" : "Feed rate not measured yet"
+    readonly property string text: Words.figure(rate, Words.rateDigits)
+    readonly property string spoken: Words.feedRate(rate)
 
     // A reading counts only over a period close to the timer's own. When
     // the GUI thread has been held, the late call and the one right after

@@ -45,10 +45,10 @@ QtObject {
         if (!frozen) {
             sampler.freeze();
             frozen = true;
-            told("Display frozen");
+            told(Words.display(true));
         } else {
             frozen = false;
-            told("Display running");
+            told(Words.display(false));
         }
     }
 
@@ -57,20 +57,20 @@ QtObject {
     function clearMeter(index: int) {
         fold.forgetHighest(index);
         cleared(index);
-        told("Meter " + index + " cleared");
+        told(Words.meterCleared(index));
     }
 
     function clearAll() {
         fold.forgetHighest(-1);
         fold.clearStatistics();
         cleared(-1);
-        told("Peaks cleared");
+        told(Words.peaksCleared);
     }
 
     function toggleStats() {
         statsShown = !statsShown;
         if (statsShown)
-            told("Statistics");
+            told(Words.statistics);
     }
 
     function toggleFullScreen() {
@@ -83,7 +83,7 @@ QtObject {
 
     function toggleReadings() {
         readings = !readings;
-        told(readings ? "Readings on" : "Readings off");
+        told(Words.readings(readings));
     }
 
     // Escape backs out one step: the statistics, then full screen. A plain

@@ -65,16 +65,16 @@ QtObject {
         if (fullScreen) {
             enter(beforeFullScreen);
             apply(mode);
-            told("Window");
+            told(Words.window);
             return;
         }
         enter("fullScreen");
         apply(mode);
-        told("Full screen");
+        told(Words.fullScreen);
     }
 
     function minimise() {
-        told("Minimised");
+        told(Words.minimised);
         window.minimizeWindow();
     }
 
@@ -115,7 +115,7 @@ QtObject {
         if (modeOf(visibility) !== mode)
             apply(mode);
         if (fullScreen)
-            told("Full screen");
+            told(Words.fullScreen);
     }
 
     readonly property Connections changes: Connections {
