@@ -40,7 +40,7 @@ Item {
                 fontSize: footer.fontSize
                 text: modelData.button
                 accessibleName: modelData.spoken
-                shortcut: modelData.key
+                shortcut: footer.actions.key(modelData)
                 checkable: modelData.toggle !== undefined
                 checked: checkable && footer.sceneState[modelData.toggle]
                 onClicked: modelData.run()
