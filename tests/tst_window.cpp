@@ -3,7 +3,9 @@
 // The program in a real window, under X with a window manager.
 #include "ostrelprocess.h"
 
+#include <QColor>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QtTest>
@@ -72,8 +74,21 @@ static int rowsWithRun(const QImage &image, QRgb colour, int length)
     return rows;
 }
 
-// The theme's green, the colour of every bar's lowest zone.
-static const QRgb green = qRgb(0x2a, 0x9d, 0x55);
+// A colour of the theme, by its name in Theme.qml; black if it has none
+// (which no bar draws, so the checks that look for it fail).
+static QRgb themeColour(const QString &name)
+{
+    QFile theme(QStringLiteral(OSTREL_CONTENT "/models/Theme.qml"));
+    if (!theme.open(QIODevice::ReadOnly))
+        return qRgb(0, 0, 0);
+    const QRegularExpression line(
+        QStringLiteral("property color %1: \"(#[0-9a-fA-F]{6})\"").arg(name));
+    const QRegularExpressionMatch m = line.match(QString::fromUtf8(theme.readAll()));
+    return m.hasMatch() ? QColor::fromString(m.captured(1)).rgb() : qRgb(0, 0, 0);
+}
+
+// The colour of every bar's lowest zone.
+static const QRgb green = themeColour(QStringLiteral("green"));
 
 // Starts the program and waits for its window; empty if none appeared.
 static QString startWindowed(OstrelProcess &ostrel)
