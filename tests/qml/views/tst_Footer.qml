@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ostrel developers
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtTest
 import ".."
 import "../../../content/models"
 import "../../../content/views"
