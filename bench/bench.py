@@ -12,6 +12,7 @@ one run of this script."""
 
 import argparse
 import json
+import math
 import os
 import platform
 import re
@@ -31,6 +32,17 @@ QML = "/usr/lib/qt6/bin/qml"
 RENDERED = re.compile(rb"rendered", re.I)
 FRAME_MS = re.compile(rb"Frame rendered with '[^']*' renderloop in (\d+)ms")
 FRAME_LOG = {"QT_LOGGING_RULES": "qt.scenegraph.time.renderloop=true"}
+
+
+def ratio(a, b):
+    """a / b, or None where it has no meaning: over a zero, as a run too short
+    for the clock's resolution reads no CPU time at all, or a figure that did
+    not come out."""
+    return a / b if b and math.isfinite(a) and math.isfinite(b) else None
+
+
+def shown(r, spec=".2f", unit=""):
+    return "n/a" if r is None else f"{r:{spec}}{unit}"
 
 
 def median(values):
@@ -370,8 +382,12 @@ def main():
         marks = []
         wanted = set(args.only.split(","))
 
+        # A goal over a figure that did not come out is not judged.
         def goal(name, ok, text):
-            goals.append((name, "met" if ok else "MISSED", text))
+            goals.append((name, "not judged" if ok is None else "met" if ok else "MISSED", text))
+
+        def within(r, limit):
+            return None if r is None else r <= limit
 
         # 1. Program against the alternative: CPU at each size, in every
         #    state for the default configuration, running for the others.
@@ -386,27 +402,27 @@ def main():
                         c = {k: median([u for u, _ in v]) for k, v in r.items()}
                         m = {k: median([x for _, x in v]) for k, v in r.items()}
                         cpu[config, size, state] = c
-                        ratio = c["ostrel"] / c["qml runtime"] if c["qml runtime"] else float("nan")
+                        r_cpu = ratio(c["ostrel"], c["qml runtime"])
                         rows.append((f"CPU s over {args.seconds:g} s, {config}, {size_name(size)}, {state}",
-                                     f"{c['ostrel']:.2f}", f"{c['qml runtime']:.2f}", f"{ratio:.2f}"))
+                                     f"{c['ostrel']:.2f}", f"{c['qml runtime']:.2f}", shown(r_cpu)))
                         if state == "running" and size == SIZES[0]:
                             rows.append((f"peak RSS MiB, {config}, {size_name(size)}", f"{m['ostrel']:.1f}",
-                                         f"{m['qml runtime']:.1f}", f"{m['ostrel'] / m['qml runtime']:.2f}"))
+                                         f"{m['qml runtime']:.1f}", shown(ratio(m['ostrel'], m['qml runtime']))))
                         if config == "default" and state == "running" and size in SIZES[:2]:
                             limit = 0.25 if size == SIZES[0] else 0.1
-                            goal(f"CPU ratio, default, {size_name(size)}", ratio <= limit,
-                                 f"{ratio:.3f} (goal ≤ {limit})")
+                            goal(f"CPU ratio, default, {size_name(size)}", within(r_cpu, limit),
+                                 f"{shown(r_cpu, '.3f')} (goal ≤ {limit})")
                         if config == "OpenGL":
-                            goal(f"CPU ratio, OpenGL forced, {size_name(size)}", ratio <= 1.0,
-                                 f"{ratio:.2f} (goal ≤ 1.0)")
+                            goal(f"CPU ratio, OpenGL forced, {size_name(size)}", within(r_cpu, 1.0),
+                                 f"{shown(r_cpu)} (goal ≤ 1.0)")
             for size in sizes:
                 frozen = cpu["default", size, "frozen"]["ostrel"]
                 minimised = cpu["default", size, "minimised"]["ostrel"]
-                ratio = minimised / frozen if frozen else float("nan")
+                r_mf = ratio(minimised, frozen)
                 rows.append((f"ostrel minimised against frozen, {size_name(size)}", f"{minimised:.2f}",
-                             f"{frozen:.2f}", f"{ratio:.2f}" if frozen else "n/a: no CPU time frozen"))
+                             f"{frozen:.2f}", shown(r_mf)))
                 if size == SIZES[0]:
-                    goal("minimised against frozen", ratio <= 1.25, f"{ratio:.2f}× (goal ≤ 1.25)")
+                    goal("minimised against frozen", within(r_mf, 1.25), f"{shown(r_mf, '.2f', '×')} (goal ≤ 1.25)")
 
         # 2. Feed rate and timing while the shipped scene draws at each size.
         feed = {}
@@ -449,15 +465,17 @@ def main():
                                                                    "static floor"))
                 aa = [a / b for a, b in zip(r["ostrel"], r["ostrel again"]) if b]
                 pb = [a / b for a, b in zip(r["ostrel"], r["plain bars"]) if b]
+                m_aa = median(aa) if aa else None
+                m_pb = median(pb) if pb else None
                 rows.append((f"scene cores, {size_name(size)}: shipped, second copy (A/A)",
-                             f"{now:.4f}", f"{copy:.4f}", f"{median(aa):.3f} (rounds {spread(aa)})"))
+                             f"{now:.4f}", f"{copy:.4f}", f"{shown(m_aa, '.3f')} (rounds {spread(aa)})"))
                 rows.append((f"scene cores, {size_name(size)}: shipped, ten plain bars",
-                             f"{now:.4f}", f"{plain:.4f}", f"{median(pb):.3f} (rounds {spread(pb)})"))
+                             f"{now:.4f}", f"{plain:.4f}", f"{shown(m_pb, '.3f')} (rounds {spread(pb)})"))
                 rows.append((f"scene cores, {size_name(size)}: shipped, static floor",
-                             f"{now:.4f}", f"{floor:.4f}", f"{now / floor:.1f}×" if floor else "n/a"))
+                             f"{now:.4f}", f"{floor:.4f}", shown(ratio(now, floor), ".1f", "×")))
                 limit = 1.3 if size == SIZES[-1] else 1.2
-                goal(f"scene against ten plain bars, {size_name(size)}", median(pb) <= limit,
-                     f"{median(pb):.3f} (goal ≤ {limit})")
+                goal(f"scene against ten plain bars, {size_name(size)}", within(m_pb, limit),
+                     f"{shown(m_pb, '.3f')} (goal ≤ {limit})")
                 fit.append((size[0] * size[1] / 1e6, now))
             base, per_mp = least_squares(fit)
             rows.append(("scene cores against size, shipped", f"{base:.4f} + {per_mp:.4f}/MP", "",
@@ -478,10 +496,10 @@ def main():
                              f"peak RSS {tree:.1f} MiB, children (the probe) included"))
             d, s = fig["default"], fig["software"]
             for k, what in ((0, "threads"), (2, "peak RSS")):
-                ratio = d[k] / s[k] if s[k] else float("nan")
-                rows.append((f"default against software, {what}", f"{d[k]:.1f}", f"{s[k]:.1f}", f"{ratio:.3f}"))
-                goal(f"default start's {what} against the software scene graph's", ratio <= 1.1,
-                     f"{ratio:.3f} (goal ≤ 1.1)")
+                r_ds = ratio(d[k], s[k])
+                rows.append((f"default against software, {what}", f"{d[k]:.1f}", f"{s[k]:.1f}", shown(r_ds, ".3f")))
+                goal(f"default start's {what} against the software scene graph's", within(r_ds, 1.1),
+                     f"{shown(r_ds, '.3f')} (goal ≤ 1.1)")
 
         # 4a. The idle states and what they are made of, at 720×440: the static
         #     floor, the queued signal delivered into an empty handler, and the
@@ -499,7 +517,7 @@ def main():
             rows.append(("idle cores: + delivery into an empty handler", f"{deliver:.4f}", "",
                          f"delivery {deliver - floor:+.4f}"))
             for name, cores in (("frozen", fz), ("minimised", mn)):
-                times = f"; {cores / floor:.1f}× the floor" if floor else ""
+                times = f"; {shown(ratio(cores, floor), '.1f', '×')} the floor"
                 rows.append((f"idle cores: {name}", f"{cores:.4f}", "", f"fold {cores - deliver:+.4f}{times}"))
 
         # 4b. The GUI thread's frame time at 3840×2160.
@@ -518,7 +536,7 @@ def main():
                 env = configs[config]
                 r = alternate([ours, alt], max(args.runs, 3), lambda s: startup_ms(s, env))
                 a, b = median(r["ostrel"]), median(r["qml runtime"])
-                rows.append((f"start-up to first frame ms, {config}", f"{a:.0f}", f"{b:.0f}", f"{a / b:.2f}"))
+                rows.append((f"start-up to first frame ms, {config}", f"{a:.0f}", f"{b:.0f}", shown(ratio(a, b))))
                 goal(f"start-up, {config}", a <= b, f"{a:.0f} ms against {b:.0f} ms")
             # The program's own look at the renderer against no look at all:
             # the default start against one forced to software, 20 each.
@@ -555,6 +573,10 @@ def main():
         table += [f"| {a} | {b} | {c} | {d} |" for a, b, c, d in rows]
         goal_table = ["| goal | result | figure |", "|---|---|---|"]
         goal_table += [f"| {a} | {b} | {c} |" for a, b, c in goals]
+        # A smoke run is too short to judge a goal by: it checks that the
+        # bench runs and its figures come out.
+        if args.smoke:
+            goal_table = ["Goals: not judged in a smoke run."]
         print("\n".join(table))
         print()
         print("\n".join(goal_table))

@@ -22,6 +22,16 @@ Rectangle {
         window: mainWidget
         sampler: audData
         fold: scene.fold
+        focusKind: scene.focusModel.kind
+        focusIndex: scene.focusModel.index
+        onTold: (message) => scene.speech.tell(message)
+        onStatsShownChanged: {
+            if (statsShown)
+                scene.focusModel.statsOpened();
+            else
+                scene.focusModel.statsClosed();
+        }
+        onCleared: (index) => bank.clear(index)
     }
     readonly property Clock clock: Clock {
         paused: !scene.sceneState.live
@@ -29,7 +39,6 @@ Rectangle {
     readonly property FeedRate feedRate: FeedRate {
         fold: scene.fold
         clock: scene.clock
-        frozen: scene.sceneState.frozen
     }
     readonly property Statistics statistics: Statistics {
         fold: scene.fold
@@ -41,18 +50,21 @@ Rectangle {
         sceneState: scene.sceneState
     }
     readonly property Readings readings: Readings {
-        meter: scene.navigation.focused as Meter
+        meter: scene.focusModel.kind === "meter" ? bank.meter(scene.focusModel.index) : null
         live: scene.sceneState.live && !scene.sceneState.statsShown
         periodic: scene.sceneState.readings
     }
-    readonly property Navigation navigation: Navigation {
-        sceneState: scene.sceneState
+    readonly property Platform platform: Platform {
+        item: scene
+    }
+    readonly property Speech speech: Speech {
+        platform: scene.platform
+    }
+    readonly property FocusModel focusModel: FocusModel {
+        onMoveAsked: (kind, index, reason) => scene.moveFocus(kind, index, reason)
+    }
+    readonly property KeyFilter keyFilter: KeyFilter {
         actions: scene.actions
-        clock: scene.clock
-        scene: scene
-        bank: bank
-        statsView: statsView
-        notice: notice
     }
 
     // A strip much wider than tall gets horizontal bars.
@@ -77,8 +89,75 @@ Rectangle {
         view.minimumHeight = minimumSize.height;
     }
 
-    Keys.onPressed: (event) => event.accepted = navigation.pressed(event)
-    Keys.onReleased: (event) => navigation.released(event)
+    // --- the focus, the keys and the window's focus, between views and models ---
+
+    // The item for a place the focus model names.
+    function focusItem(kind: string, index: int): Item {
+        if (kind === "meter")
+            return bank.meter(index);
+        if (kind === "row")
+            return statsView.row(index);
+        if (kind === "button")
+            return footer.button(index);
+        return scene;
+    }
+
+    function moveFocus(kind: string, index: int, reason: int) {
+        focusItem(kind, index).forceActiveFocus(reason);
+    }
+
+    readonly property Item focusedItem: Window.activeFocusItem
+    onFocusedItemChanged: {
+        const m = focusedItem as Meter;
+        const r = focusedItem as StatsRow;
+        const b = focusedItem as ControlButton;
+        focusModel.landed(m ? "meter" : r ? "row" : b ? "button" : "", m ? m.index : r ? r.index : b ? b.place : -1);
+    }
+
+    // The key summary is heard when the window first shows; once the user
+    // types or turns away, it is not read again.
+    property bool windowActive: Window.active
+    onWindowActiveChanged: {
+        if (windowActive)
+            return;
+        sceneState.summaryTold = true;
+        speech.windowLeft();
+        keyFilter.windowLeft();
+    }
+
+    function run(action: var) {
+        switch (action.name) {
+        case "held":
+            return;
+        case "press":
+            (focusedItem as ControlButton).clicked();
+            return;
+        case "meter":
+            focusModel.meter(action.index);
+            return;
+        case "row":
+            focusModel.row(action.index);
+            return;
+        case "tab":
+        case "backtab": {
+            const next = focusedItem ? focusedItem.nextItemInFocusChain(action.name === "tab") : null;
+            if (next)
+                next.forceActiveFocus(action.name === "tab" ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+            return;
+        }
+        }
+        actions.byName(action.name).run();
+    }
+
+    Keys.onPressed: (event) => {
+        sceneState.summaryTold = true;
+        const action = keyFilter.pressed(event.key, event.modifiers, focusModel.kind, focusModel.index,
+                                         sceneState.statsShown);
+        event.accepted = action !== null;
+        if (action)
+            run(action);
+    }
+    Keys.onReleased: (event) => keyFilter.released(event.key, event.isAutoRepeat)
 
     // The keys, as a screen reader says them when the window first opens: a
     // label of its own, laid over the header so that it is read first, which
@@ -135,9 +214,9 @@ Rectangle {
         height: bank.height
         fontSize: scene.fontSize
         statistics: scene.statistics
-        // Before Qt 6.8 no name change is said, so the focused row can be
-        // current at every moment too.
-        holdFocused: scene.navigation.announces
+        // Where no name change is said, the focused row can be current at
+        // every moment too.
+        holdFocused: scene.platform.namesSpoken
     }
 
     Footer {
@@ -151,16 +230,11 @@ Rectangle {
         sceneState: scene.sceneState
     }
 
-    readonly property Connections clears: Connections {
-        target: scene.sceneState
-        function onCleared(index) {
-            bank.clear(index);
-        }
-    }
-
     Notice {
         id: notice
         objectName: "notice"
+        text: scene.speech.notice
+        visible: scene.speech.noticeShown
     }
 
     Accessible.role: Accessible.Pane

@@ -44,13 +44,15 @@ WORDS = 30 * SCALE
 # reports, and keeps its evidence, before ctest's timeout ends it.
 BUDGET = 600 * SCALE
 # A statistics row, with figures or with none since the clear.
-ROW = r"^Meter {}: (mean \d+\.\d, minimum \d+, maximum \d+, \d+ hundreds?|no sets since the clear)"
+ROW = r"^Meter {}: (mean \d+\.\d, minimum \d+, maximum \d+, \d+ hundreds?|no sets since the last clear)"
 # A meter's description: its lamp, or the highest level since the clear.
 # Orca 51 drops the full stop that earlier versions add.
 DESCRIPTION = r"^(Over|Highest \d+)\.?$"
 # A level said alone, as Orca says a new value.
 LEVEL = r"^\d+\.?$"
 SUMMARY = "Tab or the digits 0 to 9 read a meter"
+# The focused meter's readings, in seconds, as the scene times them.
+READING = desktop.seconds("readingMs")
 
 
 def from_first(pattern, said):
@@ -181,10 +183,12 @@ def where_am_i(run):
 def resting(run):
     t = run.quiet()
     # Resting is a span of time, and what is said within it is the result.
-    both = desktop.cpu_over([run.program.pid, run.orca.pid], 10)
+    span = 5 * READING
+    both = desktop.cpu_over([run.program.pid, run.orca.pid], span)
     said = run.speech.since(t)
-    print("   resting 10 s:", said)
-    check(len(said) <= 6, f"resting 10 s on a meter, Orca says at most one thing every 2 s ({len(said)})")
+    print(f"   resting {span:.0f} s:", said)
+    check(len(said) <= span / READING + 1,
+          f"resting {span:.0f} s on a meter, Orca says at most one thing every {READING:.0f} s ({len(said)})")
     check(len(matching(LEVEL, said)) >= 2, f"and still gives the level ({len(matching(LEVEL, said))})")
     ratio = both[0] / run.alone if run.alone else float("nan")
     print(f"   cpu, cores: ostrel alone {run.alone:.3f}; with Orca listening ostrel {both[0]:.3f}, "
@@ -254,8 +258,8 @@ def frozen_meter(run):
     print("   Tab, frozen:", said)
     check(matching(r"^Meter 4 slider", said) and matching(DESCRIPTION, said),
           "Tab while frozen: Meter 4 is read, with its lamp")
-    # Longer than a meter's 2 s refresh.
-    later = run.silent_for(3, since=time.time())
+    # Longer than a meter's reading.
+    later = run.silent_for(1.5 * READING, since=time.time())
     check(not later, f"frozen, the meter says nothing more ({later})")
 
 
@@ -288,14 +292,14 @@ def resume_in_statistics(run):
 
 
 def resting_row(run):
-    # Three of a meter's refreshes, twenty-four of the statistics'.
-    said = run.silent_for(6)
-    check(not said, f"resting 6 s on a row while the display runs, Orca says nothing ({said})")
+    # Three of a meter's readings, many of the statistics' renewals.
+    said = run.silent_for(3 * READING)
+    check(not said, f"resting {3 * READING:.0f} s on a row while the display runs, Orca says nothing ({said})")
 
 
 def where_am_i_row(run):
-    """Where am I on a row, twice, 6 s at rest between. Before Qt 6.8, where
-    no name change is said, the focused row follows the figures: each reading
+    """Where am I on a row, twice, three readings at rest between. Before Qt
+    6.8, where no name change is said, the focused row follows the figures: each reading
     is of its moment. From 6.8 the focused row holds at rest, as Orca says
     every name change there."""
     def reading():
@@ -305,13 +309,13 @@ def where_am_i_row(run):
     print("   where am I on a row:", said)
     check(first is not None, f"where am I on a row: Meter 5's sentence ({said})")
     # At rest, silence is the result; over 600 sets a count of 100s moves.
-    rest = run.silent_for(6, since=time.time())
-    check(not rest, f"resting 6 s more, Orca says nothing ({rest})")
+    rest = run.silent_for(3 * READING, since=time.time())
+    check(not rest, f"resting {3 * READING:.0f} s more, Orca says nothing ({rest})")
     said, second = reading()
     print("   where am I again:", said)
     if not run.announces:
         check(first and second and first != second,
-              f"and 6 s later, the figures of that moment ({first!r} then {second!r})")
+              f"and {3 * READING:.0f} s later, the figures of that moment ({first!r} then {second!r})")
 
 
 def row_current(run):
@@ -323,7 +327,7 @@ def row_current(run):
     print("   shift+Tab, Tab:", said)
     now = next(iter(matching(ROW.format(5), said)), None)
     check(now and before and now != before,
-          f"Tab back onto Meter 5's row after 6 s: its figures have moved ({before!r} then {now!r})")
+          f"Tab back onto Meter 5's row after {3 * READING:.0f} s: its figures have moved ({before!r} then {now!r})")
 
 
 def keys_in_statistics(run):
@@ -365,9 +369,9 @@ def tab(run):
 def readings_key(run):
     """R stops the focused meter's periodic readings, and starts them."""
     press_told(run, ["r"], "Readings off", " on a meter")
-    # Longer than two of the meter's 2 s readings: silence is the result.
-    said = run.silent_for(5, since=time.time())
-    check(not said, f"with the readings off, resting 5 s on a meter, Orca says nothing ({said})")
+    # Longer than two of the meter's readings: silence is the result.
+    said = run.silent_for(2.5 * READING, since=time.time())
+    check(not said, f"with the readings off, resting {2.5 * READING:.0f} s on a meter, Orca says nothing ({said})")
     press_told(run, ["r"], "Readings on", " on a meter")
     t = time.time()
     said = run.speech.heard(t, LEVEL + "|" + DESCRIPTION, timeout=WORDS)

@@ -3,7 +3,9 @@
 // The program in a real window, under X with a window manager.
 #include "ostrelprocess.h"
 
+#include <QColor>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QtTest>
@@ -72,8 +74,21 @@ static int rowsWithRun(const QImage &image, QRgb colour, int length)
     return rows;
 }
 
-// The theme's green, the colour of every bar's lowest zone.
-static const QRgb green = qRgb(0x2a, 0x9d, 0x55);
+// A colour of the theme, by its name in Theme.qml; black if it has none
+// (which no bar draws, so the checks that look for it fail).
+static QRgb themeColour(const QString &name)
+{
+    QFile theme(QStringLiteral(OSTREL_CONTENT "/models/Theme.qml"));
+    if (!theme.open(QIODevice::ReadOnly))
+        return qRgb(0, 0, 0);
+    const QRegularExpression line(
+        QStringLiteral("property color %1: \"(#[0-9a-fA-F]{6})\"").arg(name));
+    const QRegularExpressionMatch m = line.match(QString::fromUtf8(theme.readAll()));
+    return m.hasMatch() ? QColor::fromString(m.captured(1)).rgb() : qRgb(0, 0, 0);
+}
+
+// The colour of every bar's lowest zone.
+static const QRgb green = themeColour(QStringLiteral("green"));
 
 // Starts the program and waits for its window; empty if none appeared.
 static QString startWindowed(OstrelProcess &ostrel)
@@ -131,6 +146,8 @@ private Q_SLOTS:
     void backendFollowsTheChoice_data();
     void backendFollowsTheChoice();
     void titleAndFullScreen();
+    void windowManagerAndKeysShareTheMode_data();
+    void windowManagerAndKeysShareTheMode();
     void minimumSizeHoldsUnderTheWindowManager();
     void stripLayoutHasHorizontalBars();
     void examplesLoadAndReceiveSets_data();
@@ -341,6 +358,66 @@ void TestWindow::titleAndFullScreen()
     press(QStringLiteral("F11"));
     QTRY_VERIFY(fullScreen(window));
     QCOMPARE(ostrel.process().state(), QProcess::Running);
+    press(QStringLiteral("q"));
+    VERIFY_CLEAN_EXIT(ostrel);
+    QCOMPARE(ostrel.standardError(), startLine);
+}
+
+// The window's mode as the window manager holds it: "minimised",
+// "fullScreen", "maximised" or "window".
+static QString modeOf(const QString &window)
+{
+    const QByteArray state =
+        tool(QStringLiteral("xprop"), {"-id", window, "WM_STATE", "_NET_WM_STATE"});
+    if (state.contains("Iconic"))
+        return QStringLiteral("minimised");
+    if (state.contains("_NET_WM_STATE_FULLSCREEN"))
+        return QStringLiteral("fullScreen");
+    if (state.contains("_NET_WM_STATE_MAXIMIZED_VERT")
+        && state.contains("_NET_WM_STATE_MAXIMIZED_HORZ"))
+        return QStringLiteral("maximised");
+    return QStringLiteral("window");
+}
+
+// Steps by the keys ("F11", "Escape", "m") and by the window manager
+// ("wm:maximise", "wm:unmaximise", "wm:fullScreen", "wm:leave", for leaving
+// full screen), each followed by the mode it leads to:
+// leaving full screen goes back to the mode before it, whoever made either
+// change.
+void TestWindow::windowManagerAndKeysShareTheMode_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("modes");
+    QTest::newRow("maximised, F11, the window manager leaves full screen")
+        << QStringList{"wm:maximise", "F11", "wm:leave", "F11", "Escape"}
+        << QStringList{"maximised", "fullScreen", "maximised", "fullScreen", "maximised"};
+}
+
+void TestWindow::windowManagerAndKeysShareTheMode()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, modes);
+    OstrelProcess ostrel = OstrelProcess::withShippedScene();
+    const QString window = startWindowed(ostrel);
+    QVERIFY2(!window.isEmpty(), ostrel.standardError().constData());
+    const QString wmctrl = QStringLiteral("wmctrl");
+    const QString both = QStringLiteral("maximized_vert,maximized_horz");
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const QString &step = steps[i];
+        if (step == QLatin1String("wm:maximise")) {
+            tool(wmctrl, {"-i", "-r", window, "-b", "add," + both});
+        } else if (step == QLatin1String("wm:unmaximise")) {
+            tool(wmctrl, {"-i", "-r", window, "-b", "remove," + both});
+        } else if (step == QLatin1String("wm:fullScreen")) {
+            tool(wmctrl, {"-i", "-r", window, "-b", "add,fullscreen"});
+        } else if (step == QLatin1String("wm:leave")) {
+            tool(wmctrl, {"-i", "-r", window, "-b", "remove,fullscreen"});
+        } else {
+            tool(QStringLiteral("xdotool"), {"windowactivate", "--sync", window});
+            press(step);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(modeOf(window), modes[i], 10000);
+    }
     press(QStringLiteral("q"));
     VERIFY_CLEAN_EXIT(ostrel);
     QCOMPARE(ostrel.standardError(), startLine);

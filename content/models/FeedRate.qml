@@ -3,19 +3,19 @@
 import QtQuick
 
 // Sets per second as the feed gives them, read once a second on the wall
-// clock, which runs in every state of the display.
+// clock, which runs in every state of the display: frozen too, as the feed
+// runs on.
 QtObject {
     id: feedRate
 
     required property Fold fold
     required property Clock clock
-    property bool frozen: false
 
     // NaN until the first reading.
     property real rate: NaN
     readonly property bool measured: !isNaN(rate)
-    readonly property string text: measured ? rate.toFixed(1) : "–"
-    readonly property string spoken: measured ? "Feed rate " + text + " sets per second" : "Feed rate not measured yet"
+    readonly property string text: Words.figure(rate, Words.rateDigits)
+    readonly property string spoken: Words.feedRate(rate)
 
     // A reading counts only over a period close to the timer's own. When
     // the GUI thread has been held, the late call and the one right after
@@ -27,7 +27,7 @@ QtObject {
     function update() {
         const now = clock.wallNow();
         const elapsed = now - since;
-        if (!frozen && since >= 0 && elapsed >= interval / 2 && elapsed <= 2 * interval)
+        if (since >= 0 && elapsed >= interval / 2 && elapsed <= 2 * interval)
             rate = (fold.received - count) * 1000 / elapsed;
         count = fold.received;
         since = now;

@@ -3,8 +3,7 @@
 import QtQuick
 
 // The scene's state and every step a user can take of it: the display
-// (running or frozen), the window's mode (kept across a minimise, so that a
-// restored window comes back as it was), the view (meters or statistics),
+// (running or frozen), the window's mode (an object of its own), the view (meters or statistics),
 // the focused meter's periodic readings, and where the focus is. Each step
 // that changes what the user has tells them so, through `told`.
 QtObject {
@@ -17,14 +16,16 @@ QtObject {
 
     property bool frozen: false
     property bool statsShown: false
-    // "window", "maximised" or "fullScreen": the user's choice, which a
-    // minimise does not change.
-    property string mode: "window"
-    property string modeBeforeFullScreen: "window"
-    readonly property bool fullScreen: mode === "fullScreen"
+    // The window's mode, which follows the window manager too.
+    readonly property WindowMode windowMode: WindowMode {
+        window: state.window
+        onTold: (message) => state.told(message)
+    }
+    readonly property string mode: windowMode.mode
+    readonly property bool fullScreen: windowMode.fullScreen
     // Whether anyone can see the window; minimised or hidden, sets are only
     // folded and taken up when it is seen again.
-    readonly property bool shown: visibility !== Window.Minimized && visibility !== Window.Hidden
+    readonly property bool shown: windowMode.shown
     readonly property bool live: shown && !frozen
     // Whether the focused meter says its level by itself every so often.
     property bool readings: true
@@ -40,74 +41,14 @@ QtObject {
     // Peaks and lamps of meter `index` (-1: all) are cleared.
     signal cleared(int index)
 
-    // The window's, as of its last change.
-    property int visibility: window.visibility
-    readonly property bool active: window.active
-    property bool hasShown: false
-    // Minimised after its first showing: the user's mode comes back when
-    // the window is active again. Until then the visibility is not the
-    // user's: on X11 a full screen window that is minimised reports a plain
-    // window while it is still minimised.
-    property bool restoring: false
-    onActiveChanged: {
-        if (!active || !restoring)
-            return;
-        restoring = false;
-        if (modeOf(visibility) !== mode) {
-            apply(mode);
-            if (fullScreen)
-                told("Full screen");
-        }
-    }
-    readonly property Connections windowChanges: Connections {
-        target: state.window
-        function onVisibilityChanged() {
-            state.follow(state.window.visibility);
-        }
-    }
-
-    Component.onCompleted: {
-        if (shown) {
-            hasShown = true;
-            mode = modeOf(visibility);
-        }
-    }
-
-    function modeOf(v: int): string {
-        return v === Window.FullScreen ? "fullScreen" : v === Window.Maximized ? "maximised" : "window";
-    }
-
-    function apply(m: string) {
-        if (m === "fullScreen")
-            window.showFullScreen();
-        else if (m === "maximised")
-            window.showMaximized();
-        else
-            window.showNormal();
-    }
-
-    // The window's visibility moved. Unless it is being brought back from
-    // a minimise, the window manager changed it, and the mode follows.
-    function follow(v: int) {
-        visibility = v;
-        if (v === Window.Minimized || v === Window.Hidden) {
-            // Before its first showing, the window is not coming back.
-            restoring = hasShown;
-            return;
-        }
-        hasShown = true;
-        if (!restoring)
-            mode = modeOf(v);
-    }
-
     function toggleFreeze() {
         if (!frozen) {
             sampler.freeze();
             frozen = true;
-            told("Display frozen");
+            told(Words.display(true));
         } else {
             frozen = false;
-            told("Display running");
+            told(Words.display(false));
         }
     }
 
@@ -116,43 +57,33 @@ QtObject {
     function clearMeter(index: int) {
         fold.forgetHighest(index);
         cleared(index);
-        told("Meter " + index + " cleared");
+        told(Words.meterCleared(index));
     }
 
     function clearAll() {
         fold.forgetHighest(-1);
         fold.clearStatistics();
         cleared(-1);
-        told("Peaks cleared");
+        told(Words.peaksCleared);
     }
 
     function toggleStats() {
         statsShown = !statsShown;
         if (statsShown)
-            told("Statistics");
+            told(Words.statistics);
     }
 
     function toggleFullScreen() {
-        if (fullScreen) {
-            mode = modeBeforeFullScreen;
-            apply(mode);
-            told("Window");
-            return;
-        }
-        modeBeforeFullScreen = mode;
-        mode = "fullScreen";
-        apply(mode);
-        told("Full screen");
+        windowMode.toggleFullScreen();
     }
 
     function minimise() {
-        told("Minimised");
-        window.minimizeWindow();
+        windowMode.minimise();
     }
 
     function toggleReadings() {
         readings = !readings;
-        told(readings ? "Readings on" : "Readings off");
+        told(Words.readings(readings));
     }
 
     // Escape backs out one step: the statistics, then full screen. A plain

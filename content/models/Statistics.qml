@@ -5,7 +5,7 @@ import QtQuick
 // The statistics as the view shows them and a screen reader reads them: one
 // snapshot of the fold, taken when the view opens, at each of the user's
 // steps (freeze, resume, clear), and a few times a second while the view is
-// open and the display runs. The words for them are written here once.
+// open and the display runs. Their words are Words'.
 QtObject {
     id: statistics
 
@@ -73,24 +73,13 @@ QtObject {
         }
     }
 
-    // --- words ---
-
-    // A figure with none to show, before the first set since the clear.
-    readonly property string none: "–"
+    // --- words, from Words ---
     function figure(value: var, digits: int): string {
-        return value === null || value === undefined ? none : value.toFixed(digits);
-    }
-    function counted(n: real, one: string, many: string): string {
-        return n + " " + (n === 1 ? one : many);
+        return Words.figure(value, digits);
     }
     function sentence(index: int, r: var): string {
-        if (!r || r.mean === null)
-            return "Meter " + index + ": no sets since the clear";
-        return "Meter " + index + ": mean " + r.mean.toFixed(1) + ", minimum " + r.minimum
-            + ", maximum " + r.maximum + ", " + counted(r.hundreds, "hundred", "hundreds");
+        return Words.statsRow(index, r);
     }
-    readonly property string name: current.sets === 0 ? "Statistics, no sets since the clear"
-        : "Statistics over " + counted(current.sets, "set", "sets")
-    readonly property string setsLine: current.sets === 0 ? "No sets since the last clear"
-        : counted(current.sets, "set", "sets") + " since the last clear"
+    readonly property string name: Words.statsName(current.sets)
+    readonly property string setsLine: Words.setsLine(current.sets)
 }

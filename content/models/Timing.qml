@@ -21,6 +21,4 @@ QtObject {
     readonly property int statisticsMs: 250
     // The feed rate is read this often.
     readonly property int feedRateMs: 1000
-    // A screen reader's modifier holds the keys back this long at most.
-    readonly property int readerKeyHoldMs: 3000
 }

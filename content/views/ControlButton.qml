@@ -10,6 +10,8 @@ Rectangle {
     id: button
 
     property string text
+    // Its place among the footer's buttons.
+    property int place: -1
     property string accessibleName: text
     property string shortcut
     property bool checkable: false

@@ -13,6 +13,11 @@ Item {
     required property Actions actions
     required property SceneState sceneState
 
+    // Button i, in the table's order.
+    function button(i: int): ControlButton {
+        return buttons.itemAt(i) as ControlButton;
+    }
+
     height: Math.max(26, Math.round(fontSize * 2.6))
 
     Row {
@@ -23,16 +28,19 @@ Item {
         readonly property real buttonWidth: Math.min(Math.round(footer.fontSize * 8), Math.floor((footer.width - (count - 1) * spacing) / count))
 
         Repeater {
+            id: buttons
             model: footer.actions.buttons
             ControlButton {
                 required property var modelData
+                required property int index
                 objectName: modelData.name + "Button"
+                place: index
                 width: controls.buttonWidth
                 height: controls.height
                 fontSize: footer.fontSize
                 text: modelData.button
                 accessibleName: modelData.spoken
-                shortcut: modelData.key
+                shortcut: footer.actions.key(modelData)
                 checkable: modelData.toggle !== undefined
                 checked: checkable && footer.sceneState[modelData.toggle]
                 onClicked: modelData.run()

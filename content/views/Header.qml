@@ -100,9 +100,8 @@ Item {
                 font.pixelSize: header.fontSize
                 Spoken {
                     objectName: "spokenState"
-                    spokenText: (header.frozen ? "Display frozen" : "Display running")
-                          + (header.sceneState.statsShown ? ", statistics shown" : "")
-                          + (header.sceneState.fullScreen ? ", full screen" : "")
+                    spokenText: Words.state(header.frozen, header.sceneState.statsShown,
+                                            header.sceneState.fullScreen)
                 }
             }
             SilentText {
@@ -115,7 +114,7 @@ Item {
                 font.family: Theme.monoFamily
                 Spoken {
                     objectName: "spokenFrameCount"
-                    spokenText: "Frame " + header.spokenFramesPace.shown
+                    spokenText: Words.frame(header.spokenFramesPace.shown)
                 }
             }
         }

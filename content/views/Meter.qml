@@ -203,6 +203,6 @@ Item {
     Accessible.role: Accessible.Slider
     Accessible.readOnly: true
     Accessible.focusable: true
-    Accessible.name: "Meter " + index
+    Accessible.name: Words.meter(index)
     Accessible.description: lamp
 }

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 
-// Words for a screen reader where the toolkit cannot announce (before Qt
-// 6.8): a notification, read as it shows, that takes no room on screen.
+// Words for a screen reader where the toolkit cannot announce (Speech says
+// what and when): a notification, read as it shows, that takes no room on
+// screen.
 Item {
     property string text
 

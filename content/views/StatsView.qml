@@ -19,7 +19,7 @@ Rectangle {
     radius: 4
 
     readonly property var rows: [
-        { title: "mean", field: "mean", digits: 1 },
+        { title: "mean", field: "mean", digits: Words.meanDigits },
         { title: "min", field: "minimum", digits: 0 },
         { title: "max", field: "maximum", digits: 0 },
         { title: "100s", field: "hundreds", digits: 0 }

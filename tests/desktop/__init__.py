@@ -19,6 +19,7 @@ from .checks import Checks, wait_for  # noqa: F401
 from .cpu import cpu_over, cpu_seconds  # noqa: F401
 from .keys import key, key_held  # noqa: F401
 from .screenreader import DEBUG_FILE_SPEECH, PYTHON, Orca, SpeechLog, orca_version  # noqa: F401
+from .scene import qt_version, seconds, timing  # noqa: F401
 from .processes import Program, Scratch, end_leftovers, leftovers, private_env, stop  # noqa: F401
 from .stderr import check_stderr, program_messages, sanitizer_reports, without_toolkit_lines  # noqa: F401
 from .windows import activate, restore, window_of, window_state  # noqa: F401

@@ -117,35 +117,68 @@ Item {
             compare(said, data.said);
         }
 
+        // Each step: a key, or a small number, the window manager's: 1
+        // activates the window, others are the visibility it gives. `each`:
+        // the mode and whether the statistics show, after every step.
         function test_fullScreen_data() {
+            const w = "window", fs = "fullScreen", max = "maximised";
             return [
-                { tag: "F11 twice", start: 2, keys: [Qt.Key_F11, Qt.Key_F11], calls: ["showFullScreen", "showNormal"] },
-                { tag: "F11 then Escape", start: 2, keys: [Qt.Key_F11, Qt.Key_Escape], calls: ["showFullScreen", "showNormal"] },
+                { tag: "F11 then Escape", start: 2, keys: [Qt.Key_F11, Qt.Key_Escape],
+                  each: [[fs, false], [w, false]], calls: ["showFullScreen", "showNormal"] },
                 { tag: "Escape twice from full screen", start: 2, keys: [Qt.Key_F11, Qt.Key_Escape, Qt.Key_Escape],
-                  calls: ["showFullScreen", "showNormal"] },
+                  each: [[fs, false], [w, false], [w, false]], calls: ["showFullScreen", "showNormal"] },
                 { tag: "full screen, M, restored by the window manager, Escape", start: 2,
                   keys: [Qt.Key_F11, Qt.Key_M, 2, 1, Qt.Key_Escape, Qt.Key_Escape],
+                  each: [[fs, false], [fs, false], [fs, false], [fs, false], [w, false], [w, false]],
                   calls: ["showFullScreen", "minimizeWindow", "showFullScreen", "showNormal"] },
-                { tag: "maximised comes back", start: 4, keys: [Qt.Key_F11, Qt.Key_F11], calls: ["showFullScreen", "showMaximized"] },
-                { tag: "Q quits from full screen", start: 2, keys: [Qt.Key_F11, Qt.Key_Q], calls: ["showFullScreen", "exitApplication"] },
-                { tag: "Escape closes the statistics first", start: 5, keys: [Qt.Key_S, Qt.Key_Escape, Qt.Key_Escape],
-                  calls: ["showNormal"] }
+                { tag: "maximised comes back", start: 4, keys: [Qt.Key_F11, Qt.Key_F11],
+                  each: [[fs, false], [max, false]], calls: ["showFullScreen", "showMaximized"] },
+                { tag: "Q quits from full screen", start: 2, keys: [Qt.Key_F11, Qt.Key_Q],
+                  each: [[fs, false], [fs, false]], calls: ["showFullScreen", "exitApplication"] },
+                { tag: "Escape closes the statistics first, then leaves full screen", start: 5,
+                  keys: [Qt.Key_S, Qt.Key_Escape, Qt.Key_Escape, Qt.Key_Escape],
+                  each: [[fs, true], [fs, false], [w, false], [w, false]], calls: ["showNormal"] }
             ];
         }
 
         function test_fullScreen(data) {
             standInWidget.visibility = data.start;
-            // A small number is the window manager's: 1 activates the window,
-            // others are the visibility it gives.
-            for (const key of data.keys) {
+            for (const [i, key] of data.keys.entries()) {
                 if (key === 1)
                     standInWidget.active = true;
                 else if (key < 10)
                     standInWidget.visibility = key;
                 else
                     keyClick(key);
+                compare([scene.sceneState.mode, scene.sceneState.statsShown], data.each[i], "after step " + i);
             }
             compare(standInWidget.calls, data.calls);
+        }
+
+        // The feed runs on while the display is frozen, and so is its rate
+        // measured; the header says it.
+        function test_rateWhileFrozen() {
+            scene.feedRate.timer.stop();
+            keyClick(Qt.Key_F);
+            verify(scene.sceneState.frozen);
+            scene.clock.manualWallTime = 1000;
+            scene.feedRate.update();
+            sets(40);
+            scene.clock.manualWallTime = 2000;
+            scene.feedRate.update();
+            compare(childNamed(scene, "rateText").text, "40.0");
+            compare(childNamed(scene, "spokenRate").spokenText, "Feed rate 40.0 sets per second");
+        }
+
+        // What a screen reader names each meter, read where the scene sets it.
+        function test_meterNames() {
+            const names = [];
+            for (let i = 0; i < 10; ++i) {
+                compare(meter(i).Accessible.role, Accessible.Slider);
+                names.push(meter(i).Accessible.name);
+            }
+            compare(names, ["Meter 0", "Meter 1", "Meter 2", "Meter 3", "Meter 4", "Meter 5", "Meter 6", "Meter 7",
+                            "Meter 8", "Meter 9"]);
         }
     }
 }

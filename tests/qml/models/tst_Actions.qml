@@ -35,6 +35,8 @@ Item {
             compare(actions.hint, "0–9 read a meter · R readings · F11 full screen · "
                     + "Esc closes statistics or leaves full screen · click a meter to clear it");
             compare(actions.shortHint, "F11 full screen");
+            compare(actions.buttons.map(a => a.button + " " + actions.key(a)),
+                    ["Freeze F", "Clear C", "Stats S", "Minimise M", "Exit Q"], "the buttons' keys");
         }
 
         // Each key, the step of the state it takes.

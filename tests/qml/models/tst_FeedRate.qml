@@ -88,21 +88,17 @@ Item {
             verify(highest <= 110, "never more than the feed gave: " + highest);
         }
 
-        // The display clock stands still while frozen or minimised; the
-        // feed's rate must not.
-        function test_rateRightAfterResume() {
+        // Read on the wall clock, which a freeze or a minimise does not
+        // stop; one set back gives no reading.
+        function test_wallClock() {
             readAt(1000);
-            feedRate.frozen = true;
             fed(150);
             readAt(2000);
-            compare(feedRate.rate, NaN, "no reading while frozen");
-            fed(150);
-            readAt(3000);
-            feedRate.frozen = false;
+            compare(feedRate.rate, 150);
             fed(99);
-            readAt(4000);
-            compare(feedRate.rate, 99, "the first reading after");
             readAt(3000);
+            compare(feedRate.rate, 99);
+            readAt(2500);
             compare(feedRate.rate, 99, "a wall clock set back gives no reading");
         }
 

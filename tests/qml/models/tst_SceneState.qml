@@ -34,65 +34,59 @@ Item {
             toldSpy.clear();
         }
 
-        // Each step: a transition (a function name of the state) or a
-        // visibility the window manager gives the window. Then the window's
-        // slots called and the words said; "each" gives the mode and the
-        // statistics after every step.
+        // Each step: a transition (a function name of the state, or one
+        // with its argument) or a visibility the window manager gives the
+        // window. `each` is the mode, whether the statistics are shown and
+        // whether the display is frozen after every step; then the window's
+        // slots called and the words said. The window's own modes are
+        // tst_WindowMode's.
         function test_steps_data() {
-            const minimised = 3, windowed = 2, maximised = 4, full = 5;
+            const windowed = 2, full = 5;
+            const w = "window", fs = "fullScreen";
             return [
-                { tag: "F11 twice", steps: ["toggleFullScreen", "toggleFullScreen"],
-                  calls: ["showFullScreen", "showNormal"], said: ["Full screen", "Window"], mode: "window" },
-                { tag: "maximised comes back", start: maximised, steps: ["toggleFullScreen", "toggleFullScreen"],
-                  calls: ["showFullScreen", "showMaximized"], said: ["Full screen", "Window"], mode: "maximised" },
                 { tag: "Escape leaves full screen", steps: ["toggleFullScreen", "back"],
-                  calls: ["showFullScreen", "showNormal"], said: ["Full screen", "Window"], mode: "window" },
-                { tag: "Escape at a window does nothing", steps: ["back", "back"], calls: [], said: [], mode: "window" },
+                  each: [[fs, false, false], [w, false, false]],
+                  calls: ["showFullScreen", "showNormal"], said: ["Full screen", "Window"] },
+                { tag: "Escape at a window does nothing", steps: ["back", "back"],
+                  each: [[w, false, false], [w, false, false]], calls: [], said: [] },
                 { tag: "Escape twice from full screen", steps: ["toggleFullScreen", "back", "back"],
-                  calls: ["showFullScreen", "showNormal"], said: ["Full screen", "Window"], mode: "window" },
+                  each: [[fs, false, false], [w, false, false], [w, false, false]],
+                  calls: ["showFullScreen", "showNormal"], said: ["Full screen", "Window"] },
                 { tag: "Escape closes the statistics first", start: full, steps: ["toggleStats", "back", "back", "back"],
-                  calls: ["showNormal"], said: ["Statistics", "Window"], mode: "window", stats: false,
-                  each: [["fullScreen", true], ["fullScreen", false], ["window", false], ["window", false]] },
-                { tag: "full screen, minimised, restored: full screen again",
-                  steps: ["toggleFullScreen", "minimise", windowed, "activate"],
-                  calls: ["showFullScreen", "minimizeWindow", "showFullScreen"],
-                  said: ["Full screen", "Minimised", "Full screen"], mode: "fullScreen" },
-                { tag: "and the next Escape leaves full screen, not the program",
+                  each: [[fs, true, false], [fs, false, false], [w, false, false], [w, false, false]],
+                  calls: ["showNormal"], said: ["Statistics", "Window"] },
+                { tag: "Escape after a restore leaves full screen, not the program",
                   steps: ["toggleFullScreen", "minimise", windowed, "activate", "back"],
+                  each: [[fs, false, false], [fs, false, false], [fs, false, false], [fs, false, false], [w, false, false]],
                   calls: ["showFullScreen", "minimizeWindow", "showFullScreen", "showNormal"],
-                  said: ["Full screen", "Minimised", "Full screen", "Window"], mode: "window" },
-                { tag: "X11: a minimised full screen window says it is a plain one; it is not restored yet",
-                  steps: ["toggleFullScreen", "minimise", windowed],
-                  calls: ["showFullScreen", "minimizeWindow"], said: ["Full screen", "Minimised"], mode: "fullScreen" },
-                { tag: "restored once active, before any visibility", steps: ["toggleFullScreen", "minimise", "activate"],
-                  calls: ["showFullScreen", "minimizeWindow", "showFullScreen"],
-                  said: ["Full screen", "Minimised", "Full screen"], mode: "fullScreen" },
-                { tag: "maximised, minimised, restored: maximised", start: maximised, steps: ["minimise", windowed, "activate"],
-                  calls: ["minimizeWindow", "showMaximized"], said: ["Minimised"], mode: "maximised" },
-                { tag: "a window restored as a window", steps: ["minimise", windowed, "activate"],
-                  calls: ["minimizeWindow"], said: ["Minimised"], mode: "window" },
-                { tag: "the window manager maximises", steps: [maximised, "toggleFullScreen", "toggleFullScreen"],
-                  calls: ["showFullScreen", "showMaximized"], said: ["Full screen", "Window"], mode: "maximised" },
-                { tag: "minimised by the window manager from full screen",
-                  steps: ["toggleFullScreen", minimised, "deactivate", windowed, "activate"],
-                  calls: ["showFullScreen", "showFullScreen"], said: ["Full screen", "Full screen"], mode: "fullScreen" },
-                { tag: "Q quits", steps: ["toggleFullScreen", "quit"], calls: ["showFullScreen", "exitApplication"],
-                  said: ["Full screen"], mode: "fullScreen" },
-                { tag: "freeze and resume", steps: ["toggleFreeze", "toggleFreeze"], calls: [],
-                  said: ["Display frozen", "Display running"], mode: "window", freezes: 1 },
-                { tag: "clear", steps: ["clearAll"], calls: [], said: ["Peaks cleared"], mode: "window" },
-                { tag: "a click clears one meter", steps: [["clearMeter", 7]], calls: [], said: ["Meter 7 cleared"],
-                  mode: "window" },
-                { tag: "statistics open and closed", steps: ["toggleStats", "toggleStats"], calls: [],
-                  said: ["Statistics"], mode: "window" },
-                { tag: "readings off and on", steps: ["toggleReadings", "toggleReadings"], calls: [],
-                  said: ["Readings off", "Readings on"], mode: "window" }
+                  said: ["Full screen", "Minimised", "Full screen", "Window"] },
+                { tag: "Q quits", steps: ["toggleFullScreen", "quit"], each: [[fs, false, false], [fs, false, false]],
+                  calls: ["showFullScreen", "exitApplication"], said: ["Full screen"] },
+                { tag: "freeze and resume", steps: ["toggleFreeze", "toggleFreeze"],
+                  each: [[w, false, true], [w, false, false]], calls: [],
+                  said: ["Display frozen", "Display running"], freezes: 1 },
+                { tag: "frozen, the statistics open and close", steps: ["toggleFreeze", "toggleStats", "back"],
+                  each: [[w, false, true], [w, true, true], [w, false, true]], calls: [],
+                  said: ["Display frozen", "Statistics"], freezes: 1 },
+                { tag: "clear", steps: ["clearAll"], each: [[w, false, false]], calls: [], said: ["Peaks cleared"] },
+                { tag: "a click clears one meter", steps: [["clearMeter", 7]], each: [[w, false, false]], calls: [],
+                  said: ["Meter 7 cleared"] },
+                { tag: "statistics open and closed", steps: ["toggleStats", "toggleStats"],
+                  each: [[w, true, false], [w, false, false]], calls: [], said: ["Statistics"] },
+                { tag: "readings off and on", steps: ["toggleReadings", "toggleReadings"],
+                  each: [[w, false, false], [w, false, false]], calls: [], said: ["Readings off", "Readings on"],
+                  readings: true }
             ];
         }
 
         function test_steps(data) {
-            if (data.start)
+            if (data.start) {
                 standInWidget.visibility = data.start;
+                sceneState = createTemporaryObject(stateComponent, stage);
+                toldSpy.target = sceneState;
+                toldSpy.clear();
+                standInWidget.calls = [];
+            }
             for (const [i, step] of data.steps.entries()) {
                 if (typeof step === "number")
                     standInWidget.visibility = step;
@@ -102,14 +96,13 @@ Item {
                     sceneState[step[0]](step[1]);
                 else
                     sceneState[step]();
-                if (data.each)
-                    compare([sceneState.mode, sceneState.statsShown], data.each[i], "after step " + i);
+                compare([sceneState.mode, sceneState.statsShown, sceneState.frozen], data.each[i],
+                        "after step " + i + " (" + step + ")");
             }
             compare(standInWidget.calls, data.calls);
             compare(toldBy(toldSpy), data.said);
-            compare(sceneState.mode, data.mode);
-            compare(sceneState.statsShown, data.stats ?? sceneState.statsShown);
             compare(standInData.freezeCalls, data.freezes ?? 0);
+            compare(sceneState.readings, data.readings ?? true);
         }
 
         function test_liveOnlyWhenSeenAndRunning_data() {

@@ -83,8 +83,8 @@ Item {
             keyClick(Qt.Key_C);
             keyClick(Qt.Key_S);
             const view = childNamed(scene, "statsView");
-            compare(view.Accessible.name, "Statistics, no sets since the clear");
-            compare(view.row(3).Accessible.name, "Meter 3: no sets since the clear");
+            compare(view.Accessible.name, "Statistics, no sets since the last clear");
+            compare(view.row(3).Accessible.name, "Meter 3: no sets since the last clear");
             for (const field of ["stat_mean", "stat_minimum", "stat_maximum"])
                 compare(findChildren(scene, field)[3].text, "–", field);
             compare(findChildren(scene, "stat_hundreds")[3].text, "0");
@@ -141,7 +141,7 @@ Item {
             keyClick(Qt.Key_F);
             compare(row.Accessible.name, "Meter 3: mean 29.7, minimum 13, maximum 53, 0 hundreds", "freezing renews it");
             keyClick(Qt.Key_C);
-            compare(row.Accessible.name, "Meter 3: no sets since the clear", "and so does a clear");
+            compare(row.Accessible.name, "Meter 3: no sets since the last clear", "and so does a clear");
             keyClick(Qt.Key_F);
             sendAt(1020, levels(60), "3");
             scene.statistics.timer.triggered();

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Ostrel developers
 // SPDX-License-Identifier: MIT
 import QtQuick
-import ".."
 import QtTest
 
-// The keys and the focus: what each key does where the focus is.
+// The keys and the focus through the whole scene: what each key does where
+// the focus is, and what the user is told. The key filter's rules on their
+// own are tst_KeyFilter's.
 Item {
     id: stage
     width: 720
@@ -21,7 +22,7 @@ Item {
     }
 
     OstrelTestCase {
-        name: "Navigation"
+        name: "Keys"
 
         function init() {
             makeScene(stage);
@@ -95,44 +96,31 @@ Item {
             compare(outcome(), data.want);
         }
 
-        // A screen reader's modifier held over keys: when the reader answers
-        // late, Qt 6.4 hands the whole command on, the modifier's press first.
-        function test_readerKeyHeld_data() {
-            const none = { calls: "", freezes: 0, clears: 0, stats: false };
-            const freezes = Object.assign({}, none, { freezes: 1 });
-            const kp = Qt.KeypadModifier;
+        // Space on a focused button presses that button only: the same
+        // press's repeats, wherever the focus went, do not also freeze.
+        function test_spaceOnAButton_data() {
             return [
-                { tag: "Insert held over F", held: Qt.Key_Insert, key: Qt.Key_F, want: none },
-                { tag: "Insert held over Space on Exit", held: Qt.Key_Insert, focus: "exitButton",
-                  key: Qt.Key_Space, want: none },
-                { tag: "Insert held over Q", held: Qt.Key_Insert, key: Qt.Key_Q, want: none },
-                { tag: "Insert held over a digit", held: Qt.Key_Insert, focus: 4, key: Qt.Key_1, want: none,
-                  focusStays: true },
-                { tag: "keypad Insert held over S", held: Qt.Key_Insert, heldModifiers: kp, key: Qt.Key_S,
-                  want: none },
-                { tag: "Caps Lock held over C", held: Qt.Key_CapsLock, key: Qt.Key_C, want: none },
-                { tag: "F after Insert's release", held: Qt.Key_Insert, released: true, key: Qt.Key_F,
-                  want: freezes },
-                { tag: "F 2.9 s after a press, still held", held: Qt.Key_Insert, later: 2900,
-                  key: Qt.Key_F, want: none },
-                { tag: "F 3 s after a press whose release never came", held: Qt.Key_Insert, later: 3000,
-                  key: Qt.Key_F, want: freezes }
+                { tag: "Stats", focus: "statsButton", stats: true, frozen: false },
+                { tag: "Freeze", focus: "freezeButton", stats: false, frozen: true },
+                { tag: "Clear", focus: "clearButton", stats: false, frozen: false }
             ];
         }
 
-        function test_readerKeyHeld(data) {
+        function test_spaceOnAButton(data) {
             focusOn(data.focus);
-            scene.clock.manualWallTime = 1000;
-            keyPress(data.held, data.heldModifiers ?? Qt.NoModifier);
-            if (data.released)
-                keyRelease(data.held, data.heldModifiers ?? Qt.NoModifier);
-            scene.clock.manualWallTime = 1000 + (data.later ?? 10);
-            keyClick(data.key);
-            if (!data.released)
-                keyRelease(data.held, data.heldModifiers ?? Qt.NoModifier);
-            compare(outcome(), data.want);
-            if (data.focusStays)
-                compare(scene.Window.activeFocusItem, meter(4), "the focus stays where it was");
+            keyPress(Qt.Key_Space);
+            keyPress(Qt.Key_Space);
+            compare([scene.sceneState.statsShown, scene.sceneState.frozen], [data.stats, data.frozen],
+                    "the repeat did nothing");
+            keyRelease(Qt.Key_Space);
+            compare(standInData.freezeCalls, data.frozen ? 1 : 0);
+            if (!data.stats)
+                return;
+            verify(childNamed(scene, "statsView").row(0).activeFocus);
+            keyClick(Qt.Key_Space);
+            verify(scene.sceneState.frozen, "a Space of its own, on a row, freezes");
+            keyClick(Qt.Key_S);
+            verify(childNamed(scene, data.focus).activeFocus, "closed, the focus is back on the button");
         }
 
         function test_focus() {
@@ -229,8 +217,7 @@ Item {
         }
 
         function test_toldWithoutAnnouncements(data) {
-            if (scene.navigation.announces)
-                skip("this toolkit announces");
+            scene.platform.announces = false;
             const notice = childNamed(scene, "notice");
             let shown = 0;
             const count = () => { if (notice.visible) ++shown; };
@@ -244,8 +231,28 @@ Item {
             compare(notice.Accessible.name, data.said);
             compare(shown, data.keys.length, "shown once for each step");
             compare(notice.width * notice.height, 0, "and takes no room on screen");
-            scene.navigation.active = false;
+            scene.windowActive = false;
             verify(!notice.visible, "the window left, it is gone");
+        }
+
+        // With announcements (Qt 6.8 and later), the same steps are
+        // announced, and no notification shows; here against a stand-in,
+        // so that it runs on every Qt.
+        function test_toldWithAnnouncements_data() {
+            return test_toldWithoutAnnouncements_data();
+        }
+
+        function test_toldWithAnnouncements(data) {
+            const said = [];
+            scene.platform.announces = true;
+            scene.platform.standIn = true;
+            scene.platform.announced.connect((message) => said.push(message));
+            focusOn(data.focus);
+            for (const key of data.keys)
+                keyClick(key);
+            compare(said[said.length - 1], data.said);
+            compare(said.length, data.keys.length, "one announcement a step");
+            verify(!childNamed(scene, "notice").visible);
         }
 
         // Said with the window's first showing; not read again at each
@@ -253,7 +260,7 @@ Item {
         function test_keySummaryOnce_data() {
             return [
                 { tag: "a key typed", step: () => keyClick(Qt.Key_X) },
-                { tag: "the window left", step: () => scene.navigation.active = false }
+                { tag: "the window left", step: () => scene.windowActive = false }
             ];
         }
 
@@ -262,6 +269,20 @@ Item {
             compare(summary.Accessible.name, scene.actions.keySummary);
             data.step();
             compare(summary.Accessible.name, "");
+        }
+
+        // Where a screen reader says name changes, the focused row holds
+        // its sentence at rest; where it does not, it is current.
+        function test_rowHoldsWhereNamesAreSpoken_data() {
+            return [{ tag: "names spoken", spoken: true }, { tag: "no name change said", spoken: false }];
+        }
+
+        function test_rowHoldsWhereNamesAreSpoken(data) {
+            scene.platform.namesSpoken = data.spoken;
+            keyClick(Qt.Key_S);
+            const row = childNamed(scene, "statsView").row(0);
+            verify(row.activeFocus);
+            compare(row.holdsAtRest, data.spoken);
         }
 
         function test_pressAction() {
