@@ -29,7 +29,7 @@ echo "lintian $(dpkg-query -W -f='${Version}' lintian) on the source and binary 
 # A source package made in a checkout that has been built in (the commands'
 # build folders, debhelper's) holds what the clean one holds, and nothing of
 # those folders.
-dpkg-source -x "$dsc" "$scratch/used" >/dev/null
+dpkg-source -x "$dsc" "$scratch/used" >/dev/null 2>&1
 for dir in build build-address build-thread obj-x86_64-linux-gnu; do
     mkdir -p "$scratch/used/$dir/sub"
     echo "CMAKE_HOME_DIRECTORY:INTERNAL=$scratch/used" >"$scratch/used/$dir/CMakeCache.txt"
