@@ -15,15 +15,19 @@ foreach(pair IN LISTS OSTREL_DIRS)
     cmake_path(ABSOLUTE_PATH dir BASE_DIRECTORY "${prefix}" NORMALIZE)
     string(REGEX REPLACE "(.)/$" "\\1" dir "${dir}")
     set(dir_${name} "${dir}")
-    # As text for roff: never hyphenated, but a long one may break after a
-    # slash; a backslash and a double quote escaped, a dash as a plain one
-    # (not a hyphen), a space that neither ends a macro argument nor breaks
-    # the line.
+    # As text for roff: never hyphenated; a backslash and a double quote
+    # escaped, a dash as a plain one (not a hyphen), a space that neither
+    # ends a macro argument nor breaks the line. A long folder may break
+    # after a slash, so that its paths still fit 80 columns; a short one
+    # (/usr/share) stays whole.
+    string(LENGTH "${dir}" length)
     string(REPLACE "\\" "\\e" dir "${dir}")
     string(REPLACE "\"" "\\(dq" dir "${dir}")
     string(REPLACE "-" "\\-" dir "${dir}")
     string(REPLACE " " "\\~" dir "${dir}")
-    string(REPLACE "/" "/\\:" dir "${dir}")
+    if(length GREATER 24)
+        string(REPLACE "/" "/\\:" dir "${dir}")
+    endif()
     set(roff_${name} "\\%${dir}")
 endforeach()
 set(OSTREL_LAUNCHER "${roff_BIN}/ostrel")
