@@ -2,11 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Ostrel developers
 # SPDX-License-Identifier: MIT
 # Installs into a scratch prefix (with a space, $, %, quotes in it, which the
-# entry's Exec= escapes), validates the desktop
-# entry, the metainfo and the manual page, starts the installed program as
-# the entry does, and uninstalls from the install manifest as the README says.
+# entry's Exec= escapes), validates the desktop entry, the metainfo and the
+# manual page, checks the documents and the examples, starts the installed
+# program as the entry does, and uninstalls from the install manifest as the
+# README says.
 set -eu
 build_dir=$1
+root=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 prefix="$scratch/my pre\$fix 100% \"q\" 'x'"
@@ -22,7 +24,35 @@ page="$prefix/share/man/man1/ostrel.1"
 # another machine) man would warn of that, not of the page.
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || { echo "man: $warnings"; exit 1; }
-LC_ALL=C.UTF-8 man -l "$page" 2>/dev/null | grep -q "content/Ostrel.qml" || { echo "the manual page does not render"; exit 1; }
+# Wide, so that no path of this long prefix is broken across lines.
+LC_ALL=C.UTF-8 MANWIDTH=400 man -l "$page" 2>/dev/null >"$scratch/page"
+grep -q "content/Ostrel.qml" "$scratch/page" || { echo "the manual page does not render"; exit 1; }
+# The page names the paths of this prefix, and each is there; no path of
+# another prefix.
+for path in bin/ostrel libexec/ostrel/ostrel share/ostrel/content/ share/applications/org.ostrel.Ostrel.desktop \
+            share/doc/ostrel/docs/scenes.md share/doc/ostrel/examples/; do
+    grep -qF "$prefix/$path" "$scratch/page" || { echo "the manual page does not name $prefix/$path"; exit 1; }
+    test -e "$prefix/$path" || { echo "the manual page names $prefix/$path, which the install lacks"; exit 1; }
+done
+if grep -n '/usr/' "$scratch/page"; then echo "the manual page names paths of another prefix (above)"; exit 1; fi
+echo "the manual page names the paths under $prefix"
+
+# The README, the documents and every example, as in the source; the
+# documents' links lead to files that the install holds.
+doc="$prefix/share/doc/ostrel"
+for file in README.md $(cd "$root" && find docs examples -type f \( -name '*.md' -o -name '*.png' -o -name '*.svg' -o -path 'examples/*' \) | sort); do
+    case "$file" in README.md) to=$doc/README.md ;; *) to=$doc/$file ;; esac
+    cmp -s "$root/$file" "$to" || { echo "not installed as in the source: $file ($to)"; exit 1; }
+done
+broken=""
+for md in $(find "$doc" -name '*.md' | tr ' ' '?'); do
+    md=$(echo "$md" | tr '?' ' ')
+    for target in $(grep -o '](\([^)]*\))' "$md" | sed 's/^](//; s/)$//; s/#.*//' | grep -v -e '^$' -e '^[a-z]*:'); do
+        [ -e "$(dirname "$md")/$target" ] || broken="$broken ${md#"$doc/"}:$target"
+    done
+done
+[ -z "$broken" ] || { echo "links to files the install does not hold:$broken"; exit 1; }
+echo "the documents and examples: $(find "$doc" -type f | wc -l) files in $doc, as in the source, no link broken"
 
 entry="$prefix/share/applications/org.ostrel.Ostrel.desktop"
 # The project has no homepage, and a placeholder would fail online: the
@@ -76,7 +106,7 @@ test -x "$prefix/libexec/ostrel/ostrel"
 cmake --build "$build_dir" --target uninstall >/dev/null
 left=$(find "$prefix" -type f)
 [ -z "$left" ] || { echo "left after uninstall: $left"; exit 1; }
-for own in share/ostrel libexec/ostrel; do
+for own in share/ostrel libexec/ostrel share/doc/ostrel; do
     [ ! -e "$prefix/$own" ] || { echo "left after uninstall: $prefix/$own"; exit 1; }
 done
 [ -d "$prefix/share/applications" ] || { echo "the uninstall removed a shared folder"; exit 1; }

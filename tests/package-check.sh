@@ -20,16 +20,39 @@ esac
 dsc=$(echo "$deb" | sed 's/_[^_]*\.deb$/.dsc/')
 test -f "$dsc" || { echo "no source package beside the binary one: $dsc"; exit 1; }
 rc=0
-lintian --fail-on error,warning "$dsc" "$deb" >"$scratch/lintian" 2>&1 || rc=$?
+lintian --fail-on error,warning --display-info "$dsc" "$deb" >"$scratch/lintian" 2>&1 || rc=$?
 grep -v 'running with root privileges' "$scratch/lintian" || true
 [ "$rc" -eq 0 ] || { echo "lintian reports errors or warnings"; exit 1; }
-echo "lintian $(dpkg-query -W -f='${Version}' lintian) on the source and binary packages: no error, no warning"
+echo "lintian $(dpkg-query -W -f='${Version}' lintian) on the source and binary packages: no error, no warning" \
+    "(info tags, if any, above)"
+
+# A source package made in a checkout that has been built in (the commands'
+# build folders, debhelper's) holds what the clean one holds, and nothing of
+# those folders.
+dpkg-source -x "$dsc" "$scratch/used" >/dev/null 2>&1
+for dir in build build-address build-thread obj-x86_64-linux-gnu; do
+    mkdir -p "$scratch/used/$dir/sub"
+    echo "CMAKE_HOME_DIRECTORY:INTERNAL=$scratch/used" >"$scratch/used/$dir/CMakeCache.txt"
+    echo x >"$scratch/used/$dir/sub/file"
+done
+(cd "$scratch/used" && dpkg-buildpackage -S -us -uc) >"$scratch/used.log" 2>&1 \
+    || { cat "$scratch/used.log"; echo "dpkg-buildpackage -S failed in a used checkout"; exit 1; }
+tarball() { tar -tf "$1" | sed 's|^[^/]*/||' | sort; }
+tarball "$(dirname "$dsc")/$(sed -n 's/^ [0-9a-f]\{32\} [0-9]* //p' "$dsc" | head -n 1)" >"$scratch/clean.list"
+tarball "$(ls "$scratch"/ostrel_*.tar.*)" >"$scratch/used.list"
+cmp -s "$scratch/clean.list" "$scratch/used.list" || {
+    echo "the source package of a used checkout differs from the clean one's (< clean, > used):"
+    diff "$scratch/clean.list" "$scratch/used.list" | head -n 20; exit 1; }
+echo "dpkg-buildpackage -S in a used checkout: $(grep -c '[^/]$' "$scratch/used.list") files, as in the clean source package"
 
 # The build ran the display-free tests (dh_auto_test), and none of them
 # went into the package.
 log="$(dirname "$deb")/build.log"
 grep -q '100% tests passed' "$log" || { echo "the package build ran no tests:"; tail -n 20 "$log"; exit 1; }
 sed -n 's/^\(100% tests passed.*\)/package build: \1/p' "$log"
+# A library's complaint in the build's test output is a fault of the tests'
+# or the build's, not noise.
+if grep -n 'Fontconfig error' "$log"; then echo "the package build's tests print errors (above; $log)"; exit 1; fi
 if dpkg-deb -c "$deb" | grep -E 'tst_|leak-probe|fixtures|/tests/'; then
     echo "test files in the package (above)"; exit 1
 fi
@@ -69,6 +92,15 @@ for md in $(find "$doc" -name '*.md'); do
 done
 [ -z "$broken" ] || { echo "links to files the package does not hold:$broken"; exit 1; }
 echo "the installed documents' links: $(find "$doc" -name '*.md' | wc -l) documents, none broken"
+# The documents and examples are CMake's copies, as in the source; the
+# manual page names the packaged paths.
+for file in README.md $(cd "$root" && find docs examples -type f \( -name '*.md' -o -name '*.png' -o -name '*.svg' -o -path 'examples/*' \) | sort); do
+    cmp -s "$root/$file" "$doc/$file" || { echo "not in the package as in the source: $file"; exit 1; }
+done
+zcat "$scratch/root/usr/share/man/man1/ostrel.1.gz" | LC_ALL=C.UTF-8 MANWIDTH=400 man -l - 2>/dev/null >"$scratch/page"
+for path in /usr/libexec/ostrel/ostrel /usr/share/doc/ostrel/examples/ /usr/share/doc/ostrel/docs/scenes.md; do
+    grep -qF "$path" "$scratch/page" || { echo "the packaged manual page does not name $path"; exit 1; }
+done
 
 "$(dirname "$0")/start-from-entry.sh" "$scratch/root/usr/share/applications/org.ostrel.Ostrel.desktop" \
     /usr/bin/ostrel "$scratch/root"

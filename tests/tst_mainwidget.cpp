@@ -13,6 +13,7 @@ class TestMainWidget : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void publishesItself();
     void minimizeWindowMinimises();
     void exitApplicationEndsLoop_data();
@@ -21,6 +22,7 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
+    QString m_startDir;
 };
 
 void TestMainWidget::initTestCase()
@@ -29,7 +31,17 @@ void TestMainWidget::initTestCase()
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("content")));
     QVERIFY(QFile::copy(QStringLiteral(OSTREL_FIXTURES "/empty.qml"),
                         m_dir.filePath(QStringLiteral("content/Ostrel.qml"))));
+    m_startDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_dir.path()));
+}
+
+// Back out of the folder before it is removed. After the test object goes,
+// the toolkit's exit has fontconfig load its configuration once more, and
+// fontconfig 2.15 (Debian 13) makes its globs absolute against the working
+// directory: in one that is gone that fails, three "Fontconfig error" lines.
+void TestMainWidget::cleanupTestCase()
+{
+    QVERIFY(QDir::setCurrent(m_startDir));
 }
 
 void TestMainWidget::publishesItself()
