@@ -40,8 +40,18 @@ Rectangle {
     readonly property Actions actions: Actions {
         sceneState: scene.sceneState
     }
+    readonly property Meters meters: Meters {
+        fold: scene.fold
+        clock: scene.clock
+        live: scene.sceneState.live
+        clears: scene.sceneState
+    }
+    // The focus, as the focus's owner tells it: bound here only.
+    readonly property string focusKind: sceneState.focusKind
+    readonly property int focusIndex: sceneState.focusIndex
     readonly property Readings readings: Readings {
-        meter: scene.navigation.focused as Meter
+        meters: scene.meters
+        index: scene.focusKind === "meter" ? scene.focusIndex : -1
         live: scene.sceneState.live && !scene.sceneState.statsShown
         periodic: scene.sceneState.readings
     }
@@ -104,9 +114,8 @@ Rectangle {
         width: scene.width - 2 * scene.margin
         fontSize: scene.fontSize
         sceneState: scene.sceneState
-        fold: scene.fold
+        meters: scene.meters
         feedRate: scene.feedRate
-        clock: scene.clock
     }
 
     MeterBank {
@@ -119,9 +128,8 @@ Rectangle {
         height: footer.y - y - Math.round(scene.margin * 0.6)
         horizontal: scene.horizontal
         fontSize: scene.fontSize
-        fold: scene.fold
-        clock: scene.clock
-        live: scene.sceneState.live
+        meters: scene.meters
+        readings: scene.readings
         onClearRequested: (index) => scene.sceneState.clearMeter(index)
     }
 
@@ -149,13 +157,6 @@ Rectangle {
         fontSize: scene.fontSize
         actions: scene.actions
         sceneState: scene.sceneState
-    }
-
-    readonly property Connections clears: Connections {
-        target: scene.sceneState
-        function onCleared(index) {
-            bank.clear(index);
-        }
     }
 
     Notice {

@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Ostrel developers
+// SPDX-License-Identifier: MIT
+import QtQuick
+
+// What one meter shows, frame by frame: the bar's level with its
+// ballistics, the average, the peak with its hold and fall, the over lamp
+// with its hold, the highest since the clear and the readout at its pace.
+// Every rule is reckoned from the frame clock's time alone, so that the
+// number of sets between two frames changes nothing.
+QtObject {
+    id: model
+
+    required property int index
+
+    // The bar's top on the scale: at once the highest set since the last
+    // frame, else falling at barFallPerSecond.
+    property real level: 0
+    // What a screen reader reads: the level the bar shows.
+    readonly property int shownLevel: Math.round(level)
+    // Exponential average of the sets, time constant averageMs.
+    property real average: 0
+    property real peak: 0
+    // The lamp: lit on an over, dark overHoldMs after its last set at full
+    // scale.
+    property bool over: false
+    // The highest level since the last clear.
+    property int highest: 0
+    // The number above the bar: the highest the bar reached since the
+    // readout last changed, at a reading pace.
+    readonly property Pace readoutPace: Pace {}
+    readonly property int readout: readoutPace.shown ?? 0
+
+    readonly property real fallPerSecond: Timing.barFallPerSecond
+    readonly property real averageMs: Timing.averageMs
+    readonly property real overHoldMs: Timing.overHoldMs
+    readonly property real peakHoldMs: Timing.peakHoldMs
+    readonly property real peakFallPerSecond: Timing.peakFallPerSecond
+
+    // The time of the last frame, of the held peak and of the last set at
+    // full scale of an over.
+    property real frameAt: NaN
+    property real heldPeak: 0
+    property real heldSince: 0
+    property real overAt: -Infinity
+
+    // One frame at `now` (ms): the highest and the mean of the sets since
+    // the last frame, and whether one of them made or went on with an over.
+    function frame(highestNow: real, meanNow: real, overNow: bool, now: real) {
+        const first = isNaN(frameAt);
+        const dt = first ? 0 : Math.max(0, now - frameAt);
+        frameAt = now;
+        level = Math.max(highestNow, level - fallPerSecond * dt / 1000, 0);
+        average = first ? meanNow : average + (meanNow - average) * (1 - Math.exp(-dt / averageMs));
+        const falling = now - heldSince - peakHoldMs;
+        const p = falling > 0 ? heldPeak - peakFallPerSecond * falling / 1000 : heldPeak;
+        if (highestNow >= p) {
+            heldPeak = highestNow;
+            heldSince = now;
+            peak = highestNow;
+        } else {
+            peak = Math.max(p, level);
+        }
+        if (highestNow > highest)
+            highest = highestNow;
+        if (overNow)
+            overAt = now;
+        over = now - overAt < overHoldMs;
+        readoutPace.offer(shownLevel, now);
+    }
+
+    // The display has stopped: the readout shows what it holds at once.
+    function hold() {
+        readoutPace.flush();
+    }
+
+    // Peak, lamp and highest start again from the level shown.
+    function clear(now: real) {
+        over = false;
+        overAt = -Infinity;
+        highest = shownLevel;
+        heldPeak = level;
+        heldSince = now;
+        peak = level;
+    }
+}
