@@ -15,6 +15,9 @@ Rectangle {
     focus: true
 
     // --- models ---
+    // The focus, as the focus's owner tells it: bound here only.
+    readonly property string focusKind: sceneState.focusKind
+    readonly property int focusIndex: sceneState.focusIndex
     readonly property Fold fold: Fold {
         sampler: audData
     }
@@ -36,6 +39,7 @@ Rectangle {
         open: scene.sceneState.statsShown
         frozen: scene.sceneState.frozen
         live: scene.sceneState.live
+        focusedRow: scene.focusKind === "row" ? scene.focusIndex : -1
     }
     readonly property Actions actions: Actions {
         sceneState: scene.sceneState
@@ -46,9 +50,6 @@ Rectangle {
         live: scene.sceneState.live
         clears: scene.sceneState
     }
-    // The focus, as the focus's owner tells it: bound here only.
-    readonly property string focusKind: sceneState.focusKind
-    readonly property int focusIndex: sceneState.focusIndex
     readonly property Readings readings: Readings {
         meters: scene.meters
         index: scene.focusKind === "meter" ? scene.focusIndex : -1

@@ -30,6 +30,31 @@ QtObject {
         current = fold.statistics();
     }
 
+    // The focused row's sentence, held while the focus rests on it where a
+    // screen reader says every change of a name: made as the focus lands,
+    // from the figures of that moment, and renewed at each of the user's
+    // steps.
+    property int heldRow: -1
+    property string held: ""
+    function prepare(i: int) {
+        renew();
+        heldRow = i;
+        held = sentence(i, current.meters[i]);
+    }
+    // The focused row, -1 for none: a focus that came by some other way
+    // than the keys' is made ready as it is seen.
+    property int focusedRow: -1
+    onFocusedRowChanged: {
+        if (focusedRow < 0)
+            heldRow = -1;
+        else if (focusedRow !== heldRow)
+            prepare(focusedRow);
+    }
+    onStepped: {
+        if (heldRow >= 0)
+            held = sentence(heldRow, current.meters[heldRow]);
+    }
+
     // The figures of this moment; frozen, those of the freeze.
     function renew() {
         if (!frozen)
@@ -83,12 +108,33 @@ QtObject {
     function counted(n: real, one: string, many: string): string {
         return n + " " + (n === 1 ? one : many);
     }
+    // The levels a histogram bin holds: 0 to 10, 11 to 20, ... 91 to 100.
+    function binName(k: int): string {
+        return (k === 0 ? 0 : k * 10 + 1) + " to " + (k + 1) * 10;
+    }
+    // The histogram in words: its fullest and its emptiest bin, the first
+    // of each where two are level, and their shares of the sets.
+    function picture(bins: var): string {
+        const sets = bins.reduce((a, b) => a + b, 0);
+        const share = (n) => Math.round(100 * n / sets) + " percent";
+        let fullest = 0, emptiest = 0;
+        for (let k = 1; k < bins.length; ++k) {
+            if (bins[k] > bins[fullest])
+                fullest = k;
+            if (bins[k] < bins[emptiest])
+                emptiest = k;
+        }
+        return "fullest " + binName(fullest) + ", " + share(bins[fullest])
+            + "; emptiest " + binName(emptiest) + ", " + share(bins[emptiest]);
+    }
     function sentence(index: int, r: var): string {
         if (!r || r.mean === null)
             return "Meter " + index + ": no sets since the clear";
         return "Meter " + index + ": mean " + r.mean.toFixed(1) + ", minimum " + r.minimum
-            + ", maximum " + r.maximum + ", " + counted(r.hundreds, "hundred", "hundreds");
+            + ", maximum " + r.maximum + ", " + r.hundreds + " at full scale; " + picture(r.bins);
     }
+    // The line of counts of sets at full scale, on screen.
+    readonly property string fullTitle: "full"
     readonly property string name: current.sets === 0 ? "Statistics, no sets since the clear"
         : "Statistics over " + counted(current.sets, "set", "sets")
     readonly property string setsLine: current.sets === 0 ? "No sets since the last clear"

@@ -109,13 +109,21 @@ Item {
         }
 
         function test_words_data() {
-            const row = (mean, minimum, maximum, hundreds) => ({ mean: mean, minimum: minimum, maximum: maximum, hundreds: hundreds });
+            const row = (mean, minimum, maximum, hundreds, bins) => ({ mean: mean, minimum: minimum, maximum: maximum,
+                                                                       hundreds: hundreds, bins: bins });
+            const none = new Array(10).fill(0);
             return [
-                { tag: "none", row: row(null, null, null, 0), sentence: "Meter 3: no sets since the clear" },
+                { tag: "none", row: row(null, null, null, 0, none), sentence: "Meter 3: no sets since the clear" },
                 { tag: "no row yet", row: undefined, sentence: "Meter 3: no sets since the clear" },
-                { tag: "one hundred", row: row(50, 10, 100, 1), sentence: "Meter 3: mean 50.0, minimum 10, maximum 100, 1 hundred" },
-                { tag: "hundreds", row: row(99.96, 99, 100, 2), sentence: "Meter 3: mean 100.0, minimum 99, maximum 100, 2 hundreds" },
-                { tag: "no hundred", row: row(1.25, 1, 2, 0), sentence: "Meter 3: mean 1.3, minimum 1, maximum 2, 0 hundreds" }
+                { tag: "spread", row: row(50, 10, 100, 1, [0, 1, 0, 0, 1, 1, 0, 0, 0, 1]),
+                  sentence: "Meter 3: mean 50.0, minimum 10, maximum 100, 1 at full scale; "
+                            + "fullest 11 to 20, 25 percent; emptiest 0 to 10, 0 percent" },
+                { tag: "biased high", row: row(99.96, 99, 100, 2, [0, 0, 0, 0, 0, 0, 0, 0, 0, 3]),
+                  sentence: "Meter 3: mean 100.0, minimum 99, maximum 100, 2 at full scale; "
+                            + "fullest 91 to 100, 100 percent; emptiest 0 to 10, 0 percent" },
+                { tag: "low, emptiest last", row: row(1.25, 1, 2, 0, [2, 1, 1, 1, 1, 1, 1, 1, 1, 0]),
+                  sentence: "Meter 3: mean 1.3, minimum 1, maximum 2, 0 at full scale; "
+                            + "fullest 0 to 10, 20 percent; emptiest 91 to 100, 0 percent" }
             ];
         }
 
