@@ -49,41 +49,37 @@ QtObject {
         return new Array(count).fill(value);
     }
 
+    // Every set passes here: the arrays are read once per set, not once
+    // per meter.
     function take(values: var, totFrames: string) {
+        const lv = levels, hi = highest, su = sum, mn = minimum, mx = maximum, fs = frameSum;
+        const hu = hundreds, rn = run, os = overSeen, hg = histogram;
+        const full = Theme.full, overAt = overRun, n = bins;
         for (let i = 0; i < count; ++i) {
             const v = +values[i];
-            levels[i] = v;
-            if (v > highest[i])
-                highest[i] = v;
-            sum[i] += v;
-            if (v < minimum[i])
-                minimum[i] = v;
-            if (v > maximum[i])
-                maximum[i] = v;
-            frameSum[i] += v;
-            if (v >= Theme.full) {
-                ++hundreds[i];
-                if (++run[i] >= overRun)
-                    overSeen[i] = true;
+            lv[i] = v;
+            if (v > hi[i])
+                hi[i] = v;
+            su[i] += v;
+            fs[i] += v;
+            if (v < mn[i])
+                mn[i] = v;
+            if (v > mx[i])
+                mx[i] = v;
+            if (v >= full) {
+                ++hu[i];
+                if (++rn[i] >= overAt)
+                    os[i] = true;
             } else {
-                run[i] = 0;
+                rn[i] = 0;
             }
-            ++histogram[i * bins + bin(v)];
+            ++hg[i * n + (v <= n ? 0 : Math.min(n - 1, Math.floor((v - 1) / n)))];
         }
         ++frameSets;
         ++sets;
         ++received;
         frames = totFrames;
         fresh = true;
-    }
-
-    function bin(v: real): int {
-        return v <= bins ? 0 : Math.min(bins - 1, Math.floor((v - 1) / bins));
-    }
-
-    // The mean of meter i's sets since the display last took the fold up.
-    function frameMean(i: int): real {
-        return frameSets > 0 ? frameSum[i] / frameSets : levels[i];
     }
 
     // The display has shown what the fold holds: the highest, the mean and

@@ -36,35 +36,44 @@ QtObject {
     readonly property real peakHoldMs: Timing.peakHoldMs
     readonly property real peakFallPerSecond: Timing.peakFallPerSecond
 
-    // The time of the last frame, of the held peak and of the last set at
-    // full scale of an over.
-    property real frameAt: NaN
-    property real heldPeak: 0
-    property real heldSince: 0
-    property real overAt: -Infinity
+    // The time of the last frame, the held peak and its time, and the time
+    // of the last set at full scale of an over: plain fields, as they
+    // change with every frame and no one binds to them.
+    readonly property var held: ({ frameAt: NaN, peak: 0, since: 0, overAt: -Infinity })
 
     // One frame at `now` (ms): the highest and the mean of the sets since
     // the last frame, and whether one of them made or went on with an over.
+    // Each figure is written only when it changes.
     function frame(highestNow: real, meanNow: real, overNow: bool, now: real) {
-        const first = isNaN(frameAt);
-        const dt = first ? 0 : Math.max(0, now - frameAt);
-        frameAt = now;
-        level = Math.max(highestNow, level - fallPerSecond * dt / 1000, 0);
-        average = first ? meanNow : average + (meanNow - average) * (1 - Math.exp(-dt / averageMs));
-        const falling = now - heldSince - peakHoldMs;
-        const p = falling > 0 ? heldPeak - peakFallPerSecond * falling / 1000 : heldPeak;
+        const h = held;
+        const first = isNaN(h.frameAt);
+        const dt = first ? 0 : Math.max(0, now - h.frameAt);
+        h.frameAt = now;
+        const bar = Math.max(highestNow, level - fallPerSecond * dt / 1000, 0);
+        if (bar !== level)
+            level = bar;
+        const mean = first ? meanNow : average + (meanNow - average) * (1 - Math.exp(-dt / averageMs));
+        if (mean !== average)
+            average = mean;
+        const falling = now - h.since - peakHoldMs;
+        const p = falling > 0 ? h.peak - peakFallPerSecond * falling / 1000 : h.peak;
+        let top;
         if (highestNow >= p) {
-            heldPeak = highestNow;
-            heldSince = now;
-            peak = highestNow;
+            h.peak = highestNow;
+            h.since = now;
+            top = highestNow;
         } else {
-            peak = Math.max(p, level);
+            top = Math.max(p, bar);
         }
+        if (top !== peak)
+            peak = top;
         if (highestNow > highest)
             highest = highestNow;
         if (overNow)
-            overAt = now;
-        over = now - overAt < overHoldMs;
+            h.overAt = now;
+        const lit = now - h.overAt < overHoldMs;
+        if (lit !== over)
+            over = lit;
         readoutPace.offer(shownLevel, now);
     }
 
@@ -76,10 +85,10 @@ QtObject {
     // Peak, lamp and highest start again from the level shown.
     function clear(now: real) {
         over = false;
-        overAt = -Infinity;
+        held.overAt = -Infinity;
         highest = shownLevel;
-        heldPeak = level;
-        heldSince = now;
+        held.peak = level;
+        held.since = now;
         peak = level;
     }
 }

@@ -50,11 +50,14 @@ QtObject {
             return;
         const now = clock.now();
         const fresh = fold.fresh;
-        for (let i = 0; i < count; ++i) {
-            if (fresh)
-                all[i].frame(fold.highest[i], fold.frameMean(i), fold.overSeen[i], now);
-            else
-                all[i].frame(fold.levels[i], fold.levels[i], false, now);
+        const models = all, levels = fold.levels;
+        if (fresh) {
+            const highest = fold.highest, over = fold.overSeen, sum = fold.frameSum, n = fold.frameSets;
+            for (let i = 0; i < count; ++i)
+                models[i].frame(highest[i], sum[i] / n, over[i], now);
+        } else {
+            for (let i = 0; i < count; ++i)
+                models[i].frame(levels[i], levels[i], false, now);
         }
         if (fresh) {
             fold.taken();
