@@ -17,8 +17,11 @@ QtObject {
     property real level: 0
     // What a screen reader reads: the level the bar shows.
     readonly property int shownLevel: Math.round(level)
-    // Exponential average of the sets, time constant averageMs.
+    // Exponential average of the sets, time constant averageMs, and as
+    // drawn: renewed every averageDrawMs, which is all its slow movement
+    // needs, and which spares the screen nine changes in ten.
     property real average: 0
+    property real drawnAverage: 0
     property real peak: 0
     // The lamp: lit on an over, dark overHoldMs after its last set at full
     // scale.
@@ -32,6 +35,7 @@ QtObject {
 
     readonly property real fallPerSecond: Timing.barFallPerSecond
     readonly property real averageMs: Timing.averageMs
+    readonly property real averageDrawMs: Timing.averageDrawMs
     readonly property real overHoldMs: Timing.overHoldMs
     readonly property real peakHoldMs: Timing.peakHoldMs
     readonly property real peakFallPerSecond: Timing.peakFallPerSecond
@@ -39,7 +43,7 @@ QtObject {
     // The time of the last frame, the held peak and its time, and the time
     // of the last set at full scale of an over: plain fields, as they
     // change with every frame and no one binds to them.
-    readonly property var held: ({ frameAt: NaN, peak: 0, since: 0, overAt: -Infinity })
+    readonly property var held: ({ frameAt: NaN, peak: 0, since: 0, overAt: -Infinity, drawnAt: -Infinity })
 
     // One frame at `now` (ms): the highest and the mean of the sets since
     // the last frame, and whether one of them made or went on with an over.
@@ -55,6 +59,10 @@ QtObject {
         const mean = first ? meanNow : average + (meanNow - average) * (1 - Math.exp(-dt / averageMs));
         if (mean !== average)
             average = mean;
+        if (now - h.drawnAt >= averageDrawMs) {
+            h.drawnAt = now;
+            drawnAverage = mean;
+        }
         const falling = now - h.since - peakHoldMs;
         const p = falling > 0 ? h.peak - peakFallPerSecond * falling / 1000 : h.peak;
         let top;

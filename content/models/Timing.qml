@@ -15,6 +15,8 @@ QtObject {
     readonly property real barFallPerSecond: 40
     // The time constant of a meter's average level.
     readonly property int averageMs: 300
+    // The average as drawn is renewed this often.
+    readonly property int averageDrawMs: 100
     // An over lamp goes dark this long after the last set at full scale
     // of the last over.
     readonly property int overHoldMs: 2000

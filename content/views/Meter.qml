@@ -106,7 +106,7 @@ Item {
     Rectangle {
         objectName: "average"
         readonly property real length: meter.horizontal ? meter.averageRect.width : meter.averageRect.height
-        readonly property int end: Math.round(length * meter.meterModel.average / Theme.full)
+        readonly property int end: Math.round(length * meter.meterModel.drawnAverage / Theme.full)
         x: meter.averageRect.x
         y: meter.horizontal ? meter.averageRect.y : meter.averageRect.y + meter.averageRect.height - end
         width: meter.horizontal ? end : meter.averageRect.width

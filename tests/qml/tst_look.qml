@@ -78,7 +78,7 @@ Item {
                 const m = model(i);
                 m.level = shownLevels[i];
                 m.peak = shownPeaks[i];
-                m.average = shownAverages[i];
+                m.drawnAverage = shownAverages[i];
                 m.readoutPace.shown = shownLevels[i];
                 m.over = i % 2 === 1;
             }

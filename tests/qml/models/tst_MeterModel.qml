@@ -91,6 +91,10 @@ Item {
             for (let t = 1300 + data.step; t <= 4300; t += data.step)
                 m.frame(100, 40, false, t);
             fuzzyCompare(m.average, 40, 0.01, "the mean of the sets, not their highest");
+            m.frame(100, 100, false, 4300 + data.step);
+            fuzzyCompare(m.drawnAverage, 40, 0.01, "drawn at most every 100 ms");
+            m.frame(100, 100, false, 4400);
+            compare(m.drawnAverage, m.average, "and then as it is");
             compare(m.level, 100, "while the bar shows the highest");
         }
 

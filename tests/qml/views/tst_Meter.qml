@@ -73,7 +73,7 @@ Item {
             compare(bar.peak, 80);
             compare(childNamed(meter(0), "readout").text, String(model(0).readout));
             const average = childNamed(meter(0), "average");
-            compare(average.height, Math.round(meter(0).averageRect.height * model(0).average / 100));
+            compare(average.height, Math.round(meter(0).averageRect.height * model(0).drawnAverage / 100));
             verify(average.height > 0 && average.height < bar.height);
             compare(meter(0).value, 68, "what is read is the level the bar shows");
         }
