@@ -161,6 +161,16 @@ Item {
             verify(m.readout !== 90, "90 waits its turn");
             m.hold();
             compare(m.readout, 90, "held, what waits shows at once");
+            // The readout tells the bar's story: after a peak, it follows
+            // the bar down, within the 20 it falls in two of the readout's
+            // intervals (the highest since the last change, shown until the
+            // next).
+            m.frame(100, 100, false, 5000);
+            for (let t = 5010; t <= 5600; t += 10) {
+                m.frame(10, 10, false, t);
+                verify(m.readout >= m.shownLevel && m.readout <= m.shownLevel + 20,
+                       "readout " + m.readout + " beside a bar of " + m.shownLevel + " at " + t);
+            }
         }
     }
 }
