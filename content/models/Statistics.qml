@@ -26,8 +26,18 @@ QtObject {
     // wrong.
     property bool stepPending: false
 
+    // The histograms as drawn: renewed with every snapshot that a step
+    // takes, and else with every fourth, once a second, which their slow
+    // change allows and which spares the screen three redraws in four.
+    // What a screen reader hears of them is the snapshot's own.
+    property var drawnBins: []
+    readonly property int histogramEvery: Math.max(1, Math.round(Timing.histogramMs / renewMs))
+    property int sinceDrawn: 0
+
     function take() {
         current = fold.statistics();
+        drawnBins = current.meters.map(r => r.bins);
+        sinceDrawn = 0;
     }
 
     // The focused row's sentence, held while the focus rests on it where a
@@ -57,8 +67,13 @@ QtObject {
 
     // The figures of this moment; frozen, those of the freeze.
     function renew() {
-        if (!frozen)
-            take();
+        if (frozen)
+            return;
+        current = fold.statistics();
+        if (++sinceDrawn >= histogramEvery) {
+            drawnBins = current.meters.map(r => r.bins);
+            sinceDrawn = 0;
+        }
     }
 
     function step() {

@@ -29,6 +29,8 @@ QtObject {
     readonly property int readingMs: 2000
     // The statistics are renewed this often while their view is open.
     readonly property int statisticsMs: 250
+    // and their histograms drawn anew this often.
+    readonly property int histogramMs: 1000
     // The feed rate is read this often.
     readonly property int feedRateMs: 1000
     // A screen reader's modifier holds the keys back this long at most.

@@ -67,15 +67,17 @@ Rectangle {
                     color: Theme.dimText
                     font.pixelSize: view.cellFont
                 }
+                // By index, so that a new snapshot changes texts, not items.
                 Repeater {
-                    model: view.statistics.current.meters
+                    model: Theme.meterCount
                     SilentText {
-                        required property var modelData
+                        required property int index
                         objectName: "stat_" + statRow.modelData.field
                         width: view.cellWidth; height: view.cellHeight
                         horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
                         // Nothing to show before the first set since the clear.
-                        readonly property var figure: modelData[statRow.modelData.field]
+                        readonly property var row: view.statistics.current.meters[index]
+                        readonly property var figure: row ? row[statRow.modelData.field] : null
                         text: view.statistics.figure(figure, statRow.modelData.digits)
                         color: Theme.text
                         font.pixelSize: view.cellFont
@@ -115,11 +117,11 @@ Rectangle {
         font.pixelSize: view.cellFont
     }
     Repeater {
-        model: view.histogramHeight >= view.cellFont * 2 ? view.statistics.current.meters : []
+        model: view.histogramHeight >= view.cellFont * 2 ? Theme.meterCount : 0
         Item {
             id: histogram
-            required property var modelData
             required property int index
+            readonly property var bins: view.statistics.drawnBins[index] ?? []
             objectName: "histogram"
             x: view.padLeft + view.headWidth + index * view.cellWidth + view.cellWidth - 10 * view.binWidth
             y: view.histogramTop
@@ -132,12 +134,12 @@ Rectangle {
                 color: Theme.grid
             }
             Repeater {
-                model: histogram.modelData.bins
+                model: 10
                 Rectangle {
-                    required property int modelData
                     required property int index
                     objectName: "bin"
-                    readonly property real share: view.statistics.current.sets > 0 ? modelData / view.statistics.current.sets : 0
+                    readonly property real sets: histogram.bins.reduce((a, b) => a + b, 0)
+                    readonly property real share: sets > 0 ? (histogram.bins[index] ?? 0) / sets : 0
                     x: index * view.binWidth
                     width: Math.max(1, view.binWidth - 1)
                     height: Math.round(Math.min(1, share / view.fullShare) * (histogram.height - 1))

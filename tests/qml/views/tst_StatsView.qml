@@ -26,7 +26,8 @@ Item {
             verify(!childNamed(scene, "bank").visible);
             for (const v of [10, 100, 40, 45])
                 standInData.send([v, 55, 1, 1, 1, 1, 1, 1, 1, 100], "1");
-            scene.statistics.timer.triggered();
+            // A step's snapshot: figures and histograms at once.
+            scene.statistics.take();
             compare(findChildren(scene, "stat_mean")[0].text, "48.8");
             compare(findChildren(scene, "stat_hundreds")[9].text, "4");
             compare(childNamed(scene, "statSets").text, "4 sets since the last clear");
@@ -38,6 +39,13 @@ Item {
             compare(heights(histograms[1]), [0, 0, 0, 0, 0, full, 0, 0, 0, 0], "a meter stuck fills one");
             for (let k = 0; k < 4; ++k)
                 standInData.send([1, 55, 1, 1, 1, 1, 1, 1, 1, 100], "2");
+            // Then the figures follow four times a second, the histograms
+            // once.
+            const before = heights(histograms[0]);
+            for (let k = 0; k < 3; ++k)
+                scene.statistics.timer.triggered();
+            compare(heights(histograms[0]), before, "not with every renewal");
+            compare(findChildren(scene, "stat_mean")[0].text, "24.9", "while the figures do");
             scene.statistics.timer.triggered();
             compare(heights(histograms[0])[3], Math.round(full / 2), "an eighth, half of it");
             compare(findChildren(histograms[0], "bin")[0].color, Theme.green);
