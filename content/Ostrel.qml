@@ -31,7 +31,6 @@ Rectangle {
             else
                 scene.focusModel.statsClosed();
         }
-        onCleared: (index) => bank.clear(index)
     }
     readonly property Clock clock: Clock {
         paused: !scene.sceneState.live
@@ -45,12 +44,20 @@ Rectangle {
         open: scene.sceneState.statsShown
         frozen: scene.sceneState.frozen
         live: scene.sceneState.live
+        focusedRow: scene.focusModel.kind === "row" ? scene.focusModel.index : -1
     }
     readonly property Actions actions: Actions {
         sceneState: scene.sceneState
     }
+    readonly property Meters meters: Meters {
+        fold: scene.fold
+        clock: scene.clock
+        live: scene.sceneState.live
+        clears: scene.sceneState
+    }
     readonly property Readings readings: Readings {
-        meter: scene.focusModel.kind === "meter" ? bank.meter(scene.focusModel.index) : null
+        meters: scene.meters
+        index: scene.focusModel.kind === "meter" ? scene.focusModel.index : -1
         live: scene.sceneState.live && !scene.sceneState.statsShown
         periodic: scene.sceneState.readings
     }
@@ -183,9 +190,8 @@ Rectangle {
         width: scene.width - 2 * scene.margin
         fontSize: scene.fontSize
         sceneState: scene.sceneState
-        fold: scene.fold
+        meters: scene.meters
         feedRate: scene.feedRate
-        clock: scene.clock
     }
 
     MeterBank {
@@ -198,9 +204,8 @@ Rectangle {
         height: footer.y - y - Math.round(scene.margin * 0.6)
         horizontal: scene.horizontal
         fontSize: scene.fontSize
-        fold: scene.fold
-        clock: scene.clock
-        live: scene.sceneState.live
+        meters: scene.meters
+        readings: scene.readings
         onClearRequested: (index) => scene.sceneState.clearMeter(index)
     }
 

@@ -299,9 +299,11 @@ def listening(r):
 
 def clear(r):
     """A clear: the focused meter's description gives the highest level
-    since, which is the level it holds, and the lamp again once it lights.
-    Frozen, so that no set lights the lamp before the reading: a running
-    feed reaches 100 about once a second."""
+    since, which is the level it holds, and a new highest once the display
+    runs. Frozen, so that no set moves it before the reading. An over is
+    three sets at full scale in a row, which this feed gives about once in a
+    million sets a meter: a lit lamp and its "Over" are the scene tests' to
+    check, with their own feed."""
     need(("the meters", r.meters), ("the Freeze button", r.freeze))
     meters = r.meters
     key("f")
@@ -317,8 +319,13 @@ def clear(r):
           f"C: the focused meter's description is \"Highest\" and its value "
           f"({cleared}, {meters[3].description!r})")
     key("f")
-    check(wait_for(lambda: meters[3].description == "Over", 3 * CHANGE) is not None,
-          f"and \"Over\" once the display runs and its lamp lights ({meters[3].description!r})")
+
+    def higher():
+        found = DESCRIPTION.match(meters[3].description)
+        # Nothing is higher than full scale.
+        return found and (found.group(2) is None or int(found.group(2)) > min(cleared[0], 99))
+    check(cleared is not None and wait_for(higher, 3 * CHANGE) is not None,
+          f"and a higher one once the display runs ({meters[3].description!r})")
 
 
 def statistics(r):

@@ -44,7 +44,8 @@ WORDS = 30 * SCALE
 # reports, and keeps its evidence, before ctest's timeout ends it.
 BUDGET = 600 * SCALE
 # A statistics row, with figures or with none since the clear.
-ROW = r"^Meter {}: (mean \d+\.\d, minimum \d+, maximum \d+, \d+ hundreds?|no sets since the last clear)"
+ROW = (r"^Meter {}: (mean \d+\.\d, minimum \d+, maximum \d+, \d+ at full scale\W+"
+       r"fullest \d+ to \d+, \d+ percent\W+emptiest \d+ to \d+, \d+ percent|no sets since the last clear)")
 # A meter's description: its lamp, or the highest level since the clear.
 # Orca 51 drops the full stop that earlier versions add.
 DESCRIPTION = r"^(Over|Highest \d+)\.?$"
@@ -308,7 +309,7 @@ def where_am_i_row(run):
     said, first = reading()
     print("   where am I on a row:", said)
     check(first is not None, f"where am I on a row: Meter 5's sentence ({said})")
-    # At rest, silence is the result; over 600 sets a count of 100s moves.
+    # At rest, silence is the result; over 600 sets a mean moves.
     rest = run.silent_for(3 * READING, since=time.time())
     check(not rest, f"resting {3 * READING:.0f} s more, Orca says nothing ({rest})")
     said, second = reading()

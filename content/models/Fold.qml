@@ -4,8 +4,9 @@ import QtQuick
 
 // Takes in every set the feed sends, between two screen frames or while the
 // display is frozen or minimised, so nothing is lost. Per meter it keeps the
-// latest level, the highest since the display last took it up, and the
-// statistics since the last clear.
+// latest level, the highest and the mean since the display last took it up,
+// whether an over came meanwhile, and the statistics since the last clear,
+// with a histogram of the levels in ten bins.
 QtObject {
     id: fold
 
@@ -16,6 +17,14 @@ QtObject {
 
     property var levels: filled(0)
     property var highest: filled(0)
+    // Since the display last took the fold up: the sum of the levels, and
+    // whether a set at full scale made or went on with an over.
+    property var frameSum: filled(0)
+    property real frameSets: 0
+    property var overSeen: filled(false)
+    // An over: this many sets in a row at full scale. `run` counts them.
+    readonly property int overRun: 3
+    property var run: filled(0)
     // The newest frame count, and the one the display last took up.
     property string frames: "0"
     property string shownFrames: "0"
@@ -28,48 +37,73 @@ QtObject {
     property var minimum: filled(Theme.full + 1)
     property var maximum: filled(0)
     property var hundreds: filled(0)
+    // Ten bins per meter, meter i's from i * bins: 0 to 10 in the first,
+    // 11 to 20 in the next, and so on to 91 to 100.
+    readonly property int bins: 10
+    property var histogram: new Array(count * bins).fill(0)
     property real sets: 0
 
     signal statisticsCleared()
 
-    function filled(value: int): var {
+    function filled(value: var): var {
         return new Array(count).fill(value);
     }
 
+    // Every set passes here: the arrays are read once per set, not once
+    // per meter.
     function take(values: var, totFrames: string) {
+        const lv = levels, hi = highest, su = sum, mn = minimum, mx = maximum, fs = frameSum;
+        const hu = hundreds, rn = run, os = overSeen, hg = histogram;
+        const full = Theme.full, overAt = overRun, n = bins;
         for (let i = 0; i < count; ++i) {
             const v = +values[i];
-            levels[i] = v;
-            if (v > highest[i])
-                highest[i] = v;
-            sum[i] += v;
-            if (v < minimum[i])
-                minimum[i] = v;
-            if (v > maximum[i])
-                maximum[i] = v;
-            if (v >= Theme.full)
-                ++hundreds[i];
+            lv[i] = v;
+            if (v > hi[i])
+                hi[i] = v;
+            su[i] += v;
+            fs[i] += v;
+            if (v < mn[i])
+                mn[i] = v;
+            if (v > mx[i])
+                mx[i] = v;
+            if (v >= full) {
+                ++hu[i];
+                if (++rn[i] >= overAt)
+                    os[i] = true;
+            } else {
+                rn[i] = 0;
+            }
+            ++hg[i * n + (v <= n ? 0 : Math.min(n - 1, Math.floor((v - 1) / n)))];
         }
+        ++frameSets;
         ++sets;
         ++received;
         frames = totFrames;
         fresh = true;
     }
 
-    // The display has shown what the fold holds: the highest starts again.
+    // The display has shown what the fold holds: the highest, the mean and
+    // the overs start again.
     function taken() {
-        forgetHighest(-1);
+        highest = filled(0);
+        overSeen = filled(false);
+        frameSum = filled(0);
+        frameSets = 0;
         shownFrames = frames;
         fresh = false;
     }
 
-    // Forgets the highest of meter i (or of all), so that a clear is not
-    // undone by a set that came before it.
+    // Forgets the highest and the over of meter i (or of all), so that a
+    // clear is not undone by a set that came before it; an over after it
+    // takes three new sets at full scale.
     function forgetHighest(i: int) {
-        if (i < 0)
-            highest = filled(0);
-        else
-            highest[i] = 0;
+        for (let k = 0; k < count; ++k) {
+            if (i < 0 || i === k) {
+                highest[k] = 0;
+                overSeen[k] = false;
+                run[k] = 0;
+            }
+        }
     }
 
     function clearStatistics() {
@@ -77,6 +111,7 @@ QtObject {
         minimum = filled(Theme.full + 1);
         maximum = filled(0);
         hundreds = filled(0);
+        histogram = new Array(count * bins).fill(0);
         sets = 0;
         statisticsCleared();
     }
@@ -90,7 +125,8 @@ QtObject {
                 mean: sets > 0 ? sum[i] / sets : null,
                 minimum: sets > 0 ? minimum[i] : null,
                 maximum: sets > 0 ? maximum[i] : null,
-                hundreds: hundreds[i]
+                hundreds: hundreds[i],
+                bins: histogram.slice(i * bins, (i + 1) * bins)
             });
         }
         return { meters: rows, sets: sets };

@@ -26,14 +26,54 @@ QtObject {
     // wrong.
     property bool stepPending: false
 
+    // The histograms as drawn: renewed with every snapshot that a step
+    // takes, and else with every fourth, once a second, which their slow
+    // change allows and which spares the screen three redraws in four.
+    // What a screen reader hears of them is the snapshot's own.
+    property var drawnBins: []
+    readonly property int histogramEvery: Math.max(1, Math.round(Timing.histogramMs / renewMs))
+    property int sinceDrawn: 0
+
     function take() {
         current = fold.statistics();
+        drawnBins = current.meters.map(r => r.bins);
+        sinceDrawn = 0;
+    }
+
+    // The focused row's sentence, held while the focus rests on it where a
+    // screen reader says every change of a name: made as the focus lands,
+    // from the figures of that moment, and renewed at each of the user's
+    // steps.
+    property int heldRow: -1
+    property string held: ""
+    function prepare(i: int) {
+        renew();
+        heldRow = i;
+        held = sentence(i, current.meters[i]);
+    }
+    // The focused row, -1 for none: a focus that came by some other way
+    // than the keys' is made ready as it is seen.
+    property int focusedRow: -1
+    onFocusedRowChanged: {
+        if (focusedRow < 0)
+            heldRow = -1;
+        else if (focusedRow !== heldRow)
+            prepare(focusedRow);
+    }
+    onStepped: {
+        if (heldRow >= 0)
+            held = sentence(heldRow, current.meters[heldRow]);
     }
 
     // The figures of this moment; frozen, those of the freeze.
     function renew() {
-        if (!frozen)
-            take();
+        if (frozen)
+            return;
+        current = fold.statistics();
+        if (++sinceDrawn >= histogramEvery) {
+            drawnBins = current.meters.map(r => r.bins);
+            sinceDrawn = 0;
+        }
     }
 
     function step() {

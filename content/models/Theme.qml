@@ -18,17 +18,23 @@ QtObject {
     readonly property color dimText: "#7f8995"
     readonly property color accent: "#4aa3ff"
 
-    // Lit zones differ in lightness as well as hue, so they stay apart
-    // without colour vision too.
+    // A lit zone differs from the one next to it in lightness as well as
+    // hue, so that the two stay apart without colour vision too; green and
+    // red, which never touch, are the same grey. Unlit zones stand apart
+    // from the panel, and lit from unlit.
     readonly property color green: "#2a9d55"
     readonly property color amber: "#ffc94d"
     readonly property color red: "#ff4b4b"
-    readonly property color greenDim: "#12291b"
-    readonly property color amberDim: "#3a2f15"
-    readonly property color redDim: "#3d1a1a"
+    readonly property color greenDim: "#173f27"
+    readonly property color amberDim: "#433618"
+    readonly property color redDim: "#572323"
     readonly property color peakGreen: "#8ef0ae"
     readonly property color peakAmber: "#fbe0a6"
     readonly property color peakRed: "#ffb0b0"
+    // The peak marker's edges, dark against any lit zone.
+    readonly property color markerEdge: "#000000"
+    // A meter's average, light and narrow beside its bar.
+    readonly property color average: "#d5dbe3"
 
     readonly property string monoFamily: "DejaVu Sans Mono"
 

@@ -10,6 +10,16 @@ QtObject {
     // scale per second.
     readonly property int peakHoldMs: 1500
     readonly property real peakFallPerSecond: 40
+    // A bar rises at once to the highest set since the last frame, and
+    // with none higher falls at this share of the scale per second.
+    readonly property real barFallPerSecond: 40
+    // The time constant of a meter's average level.
+    readonly property int averageMs: 300
+    // The average as drawn is renewed this often.
+    readonly property int averageDrawMs: 100
+    // An over lamp goes dark this long after the last set at full scale
+    // of the last over.
+    readonly property int overHoldMs: 2000
     // A meter's number changes at most this often.
     readonly property int readoutMs: 250
     // The header's frame count: drawn, and read by a screen reader.
@@ -19,6 +29,8 @@ QtObject {
     readonly property int readingMs: 2000
     // The statistics are renewed this often while their view is open.
     readonly property int statisticsMs: 250
+    // and their histograms drawn anew this often.
+    readonly property int histogramMs: 1000
     // The feed rate is read this often.
     readonly property int feedRateMs: 1000
 }

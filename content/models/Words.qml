@@ -42,6 +42,17 @@ QtObject {
         return on ? "Readings on" : "Readings off";
     }
 
+    // --- a meter ---
+    // What its lamp says to a screen reader: over, or the highest level
+    // since the clear.
+    function lamp(over: bool, highest: int): string {
+        return over ? "Over" : "Highest " + highest;
+    }
+    // On screen: the lamp's legend, the readouts' legend and the scale's unit.
+    readonly property string overLegend: "OVER"
+    readonly property string peakLegend: "peak"
+    readonly property string unit: "%"
+
     // --- the status bar ---
     function state(frozen: bool, statsShown: bool, fullScreen: bool): string {
         return display(frozen) + (statsShown ? ", statistics shown" : "") + (fullScreen ? ", full screen" : "");
@@ -63,7 +74,35 @@ QtObject {
         if (!r || r.mean === null)
             return meter(index) + ": no sets " + sinceTheClear;
         return meter(index) + ": mean " + figure(r.mean, meanDigits) + ", minimum " + r.minimum
-            + ", maximum " + r.maximum + ", " + counted(r.hundreds, "hundred", "hundreds");
+            + ", maximum " + r.maximum + ", " + r.hundreds + " at full scale; " + picture(r.bins);
+    }
+    // The titles of the figures' lines on screen; "full" counts the sets at
+    // full scale.
+    readonly property string meanTitle: "mean"
+    readonly property string minimumTitle: "min"
+    readonly property string maximumTitle: "max"
+    readonly property string fullTitle: "full"
+    // The histogram's title and legend.
+    readonly property string histogramTitle: "levels"
+    readonly property string histogramLegend: "each meter: levels 0 to 100 from left to right; full height, a quarter of the sets"
+    // The levels a histogram bin holds: 0 to 10, 11 to 20, ... 91 to 100.
+    function binName(k: int): string {
+        return (k === 0 ? 0 : k * 10 + 1) + " to " + (k + 1) * 10;
+    }
+    // The histogram in words: its fullest and its emptiest bin, the first
+    // of each where two are level, and their shares of the sets.
+    function picture(bins: var): string {
+        const sets = bins.reduce((a, b) => a + b, 0);
+        const share = (n) => Math.round(100 * n / sets) + " percent";
+        let fullest = 0, emptiest = 0;
+        for (let k = 1; k < bins.length; ++k) {
+            if (bins[k] > bins[fullest])
+                fullest = k;
+            if (bins[k] < bins[emptiest])
+                emptiest = k;
+        }
+        return "fullest " + binName(fullest) + ", " + share(bins[fullest])
+            + "; emptiest " + binName(emptiest) + ", " + share(bins[emptiest]);
     }
     function statsName(n: real): string {
         return n === 0 ? "Statistics, no sets " + sinceTheClear : "Statistics over " + sets(n);

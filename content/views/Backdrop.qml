@@ -17,6 +17,17 @@ Item {
     property real scaleSize
     property real spanLength
     property real fontSize: 12
+    property rect legendRect
+    property rect unitRect
+
+    readonly property real numberFont: Math.max(8, Math.round(fontSize * 0.85))
+    // The zone edges are numbered where ten on the scale have room for a
+    // number; else every 20.
+    readonly property bool edgesNumbered: trackLength / 10 >= numberFont * 1.3
+    function numbered(value: int): bool {
+        return edgesNumbered ? value % 20 === 0 && value !== 80 || value === Theme.amberFrom || value === Theme.redFrom
+                             : value % 20 === 0;
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -24,7 +35,8 @@ Item {
         radius: 4
     }
 
-    // A tick every 10, a number every 20, and a faint line across.
+    // A tick every 10, a number at each zone edge and every 20 between, and
+    // a faint line across.
     Repeater {
         model: Theme.full / 10 + 1
         Item {
@@ -32,7 +44,7 @@ Item {
             required property int index
             readonly property int value: index * 10
             readonly property real offset: Math.round(backdrop.trackLength * value / Theme.full)
-            readonly property bool numbered: value % 20 === 0
+            readonly property bool numbered: backdrop.numbered(value)
             x: backdrop.horizontal ? backdrop.trackStart + offset : 0
             y: backdrop.horizontal ? 0 : backdrop.trackStart + backdrop.trackLength - offset
 
@@ -55,8 +67,34 @@ Item {
                 y: backdrop.horizontal ? backdrop.spanLength + 5 : -height / 2
                 text: tick.value
                 color: Theme.dimText
-                font.pixelSize: Math.max(8, Math.round(backdrop.fontSize * 0.85))
+                font.pixelSize: backdrop.numberFont
             }
         }
+    }
+
+    // What the readouts show, and the scale's unit.
+    SilentText {
+        objectName: "readoutLegend"
+        x: backdrop.legendRect.x
+        y: backdrop.legendRect.y
+        width: backdrop.legendRect.width
+        height: backdrop.legendRect.height
+        horizontalAlignment: Text.AlignRight
+        text: Words.peakLegend
+        color: Theme.dimText
+        font.pixelSize: backdrop.numberFont
+    }
+    SilentText {
+        objectName: "scaleUnit"
+        // Upright, it needs the room above the scale's top number.
+        visible: backdrop.horizontal || backdrop.unitRect.height >= backdrop.numberFont
+        x: backdrop.unitRect.x
+        y: backdrop.unitRect.y
+        width: backdrop.horizontal ? backdrop.unitRect.width : backdrop.unitRect.width - 10
+        height: backdrop.unitRect.height
+        horizontalAlignment: Text.AlignRight
+        text: Words.unit
+        color: Theme.dimText
+        font.pixelSize: backdrop.numberFont
     }
 }

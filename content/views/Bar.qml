@@ -90,16 +90,29 @@ Item {
         }
     }
 
-    // Two pixels, ending at the peak and kept inside the bar: of its
+    // The peak marker: a light fill at least markerThickness thick, ending
+    // at the peak, between two dark edges that stand out from a lit zone
+    // as the fill does from an unlit one; all kept inside the bar. Of its
     // bindings only its place along the bar, whether it shows and its
     // colour read the peak.
+    readonly property int markerThickness: Math.max(2, Math.ceil(length * 0.008))
+    readonly property int markerEnd: Math.min(Math.round(length) - 1,
+                                              Math.max(markerThickness + 1, Math.round(length * peak / full)))
     Rectangle {
         objectName: "peakMarker"
         visible: bar.peak > 0
-        x: bar.horizontal ? Math.max(2, Math.round(bar.length * bar.peak / bar.full)) - 2 : 0
-        y: bar.horizontal ? 0 : bar.length - Math.max(2, Math.round(bar.length * bar.peak / bar.full))
-        width: bar.horizontal ? 2 : bar.across
-        height: bar.horizontal ? bar.across : 2
-        color: Theme.peakColour(bar.peak)
+        x: bar.horizontal ? bar.markerEnd - bar.markerThickness - 1 : 0
+        y: bar.horizontal ? 0 : bar.length - bar.markerEnd - 1
+        width: bar.horizontal ? bar.markerThickness + 2 : bar.across
+        height: bar.horizontal ? bar.across : bar.markerThickness + 2
+        color: Theme.markerEdge
+        Rectangle {
+            objectName: "peakFill"
+            x: bar.horizontal ? 1 : 0
+            y: bar.horizontal ? 0 : 1
+            width: bar.horizontal ? bar.markerThickness : bar.across
+            height: bar.horizontal ? bar.across : bar.markerThickness
+            color: Theme.peakColour(bar.peak)
+        }
     }
 }

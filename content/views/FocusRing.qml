@@ -10,5 +10,5 @@ Rectangle {
     color: "transparent"
     radius: 3
     border.color: Theme.accent
-    border.width: 1
+    border.width: 2
 }

@@ -10,29 +10,11 @@ Item {
     id: header
 
     required property SceneState sceneState
-    required property Fold fold
+    required property Meters meters
     required property FeedRate feedRate
-    required property Clock clock
     property real fontSize: 12
 
     readonly property bool frozen: sceneState.frozen
-    // The count as the display took it up, drawn a few times a second, and
-    // read by a screen reader as of about once a second.
-    readonly property Pace framesPace: Pace { interval: Timing.frameCountMs; highest: false; shown: "0" }
-    readonly property Pace spokenFramesPace: Pace { interval: Timing.spokenFrameCountMs; highest: false; shown: "0" }
-    readonly property string shownFrames: fold.shownFrames
-    onShownFramesChanged: {
-        const now = clock.now();
-        framesPace.offer(shownFrames, now);
-        spokenFramesPace.offer(shownFrames, now);
-    }
-    readonly property bool live: sceneState.live
-    onLiveChanged: {
-        if (!live) {
-            framesPace.flush();
-            spokenFramesPace.flush();
-        }
-    }
 
     height: Math.round(fontSize * 1.8)
 
@@ -106,7 +88,7 @@ Item {
             }
             SilentText {
                 objectName: "frameCount"
-                text: header.framesPace.shown
+                text: header.meters.frames
                 // Plain digits in a monospace font come out the same unshaped.
                 font.preferShaping: false
                 color: Theme.text
@@ -114,7 +96,7 @@ Item {
                 font.family: Theme.monoFamily
                 Spoken {
                     objectName: "spokenFrameCount"
-                    spokenText: Words.frame(header.spokenFramesPace.shown)
+                    spokenText: Words.frame(header.meters.spokenFrames)
                 }
             }
         }

@@ -3,8 +3,9 @@
 import QtQuick
 import "../models"
 
-// One level meter: readout, over lamp, bar with peak marker, and its index.
-// The bank places the parts, so that every meter and the scale line up.
+// One level meter: readout, over lamp, bar with peak marker, its average
+// beside it, and its index, bound to the meter's model. The bank places the
+// parts, so that every meter and the scale line up.
 Item {
     id: meter
 
@@ -14,63 +15,22 @@ Item {
     property rect lampRect
     property rect trackRect
     property rect labelRect
+    property rect averageRect
     property real fontSize: 12
+    property real readoutFontSize: fontSize
+    // The lamp's legend, where it has room.
+    property bool lampLegend: true
 
-    property int level: 0
-    property real peak: 0
-    property bool over: false
-    // The highest level shown since the last clear.
-    property int highest: 0
-
-    // Peak hold: the highest level since `heldSince` (ms) is held for holdMs,
-    // then falls at fallPerSecond, reckoned from elapsed time alone.
-    readonly property real holdMs: Timing.peakHoldMs
-    readonly property real fallPerSecond: Timing.peakFallPerSecond
-    property real heldPeak: 0
-    property real heldSince: 0
-
-    // The number above the bar, at a reading pace.
-    readonly property Pace readoutPace: Pace {}
+    required property MeterModel meterModel
+    required property Readings readings
+    // Whether this meter's reading is the one held for a screen reader.
+    readonly property bool read: readings.reading === index
 
     signal clearRequested()
 
-    // level: the newest; highestNow: the most since the last call.
-    function display(newLevel: int, highestNow: int, now: real) {
-        level = newLevel;
-        readoutPace.offer(highestNow > newLevel ? highestNow : newLevel, now);
-        if (!activeFocus)
-            levelStore.value = newLevel;
-        if (highestNow > highest)
-            highest = highestNow;
-        if (highestNow >= Theme.full)
-            over = true;
-        const falling = now - heldSince - holdMs;
-        const p = falling > 0 ? heldPeak - fallPerSecond * falling / 1000 : heldPeak;
-        if (highestNow >= p) {
-            heldPeak = highestNow;
-            heldSince = now;
-            peak = highestNow;
-        } else {
-            peak = p;
-        }
-    }
-
-    // The display has stopped: the readout shows what it holds at once.
-    function hold() {
-        readoutPace.flush();
-    }
-
-    function clear(now: real) {
-        over = false;
-        highest = level;
-        heldPeak = level;
-        heldSince = now;
-        peak = level;
-        // A clear is the user's own step: the focused meter shows it at once.
-        if (activeFocus) {
-            lamp = describe();
-            levelStore.value = level;
-        }
+    // Forwarded to the readings, which make it once.
+    function prepareReading() {
+        readings.prepare(index);
     }
 
     // What a screen reader reads. The level is `value`, read through to a
@@ -78,58 +38,25 @@ Item {
     // meter can be read at any time and tells no listener by itself that it
     // moved; the focused one tells through its accessible object (Qt 6.11
     // no longer does that for an item's own value). An unfocused meter's
-    // store follows the screen with every frame. The focused meter's is
-    // renewed with each reading, so that the value a screen reader reads
-    // twice in one reading (as the value and as a percentage) is the same
-    // both times. Its description says what its lamp says: over, or the
-    // highest level since the clear.
+    // store follows the bar with every frame. The focused meter's is the
+    // readings' own, renewed with each reading, so that the value a screen
+    // reader reads twice in one reading (as the value and as a percentage)
+    // is the same both times. Its description says what its lamp says.
     Binding {
         id: levelStore
         when: false
-        value: 0
+        value: meter.read ? meter.readings.value : meter.meterModel.shownLevel
     }
     property alias value: levelStore.value
     readonly property int minimumValue: 0
     readonly property int maximumValue: Theme.full
-    // Only the focused meter has one: the others would have to send every
-    // change of theirs, or be read out of date.
-    property string lamp: ""
-    // The level a listener last heard of.
-    property int spokenLevel: -1
 
-    function describe(): string {
-        return over ? "Over" : "Highest " + highest;
-    }
-
-    function store(v: int) {
-        levelStore.value = v;
-    }
-
-    // Before the focus lands: the reading is complete then, so nothing
-    // changes right after it is read.
-    function prepareReading() {
-        lamp = describe();
-        spokenLevel = level;
-        levelStore.value = level;
-    }
-
-    // A listener has been told of a new level.
-    signal levelTold()
-
-    function tellLevel() {
-        levelStore.value = level;
-        if (level === spokenLevel)
-            return;
-        spokenLevel = level;
-        Accessible.valueChanged();
-        levelTold();
-    }
-
-    onActiveFocusChanged: {
-        if (activeFocus)
-            prepareReading();
-        else
-            lamp = "";
+    readonly property Connections told: Connections {
+        target: meter.readings
+        function onLevelTold(index) {
+            if (index === meter.index)
+                meter.Accessible.valueChanged();
+        }
     }
 
     activeFocusOnTab: true
@@ -143,22 +70,48 @@ Item {
         horizontalAlignment: meter.horizontal ? Text.AlignRight : Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         color: Theme.text
-        font.pixelSize: meter.fontSize
+        font.pixelSize: meter.readoutFontSize
         font.family: Theme.monoFamily
         // Plain digits in a monospace font come out the same unshaped.
         font.preferShaping: false
         textFormat: Text.PlainText
-        text: meter.readoutPace.shown ?? 0
+        text: meter.meterModel.readout
         Accessible.ignored: true
     }
 
+    // Lit, a filled lamp with a dark legend; dark, an outline with a dim
+    // one: apart by shape and lightness as well as colour.
     Rectangle {
         objectName: "overLamp"
+        readonly property bool lit: meter.meterModel.over
         x: meter.lampRect.x
         y: meter.lampRect.y
         width: meter.lampRect.width
         height: meter.lampRect.height
-        color: meter.over ? Theme.red : Theme.redDim
+        color: lit ? Theme.red : Theme.panel
+        border.width: 1
+        border.color: lit ? Theme.red : Theme.redDim
+        SilentText {
+            objectName: "lampLegend"
+            visible: meter.lampLegend
+            anchors.fill: parent
+            horizontalAlignment: Text.AlignHCenter
+            text: Words.overLegend
+            color: parent.lit ? Theme.background : Theme.dimText
+            font.pixelSize: Math.max(6, Math.round(parent.height * 0.72))
+            font.bold: true
+        }
+    }
+
+    Rectangle {
+        objectName: "average"
+        readonly property real length: meter.horizontal ? meter.averageRect.width : meter.averageRect.height
+        readonly property int end: Math.round(length * meter.meterModel.drawnAverage / Theme.full)
+        x: meter.averageRect.x
+        y: meter.horizontal ? meter.averageRect.y : meter.averageRect.y + meter.averageRect.height - end
+        width: meter.horizontal ? end : meter.averageRect.width
+        height: meter.horizontal ? meter.averageRect.height : end
+        color: Theme.average
     }
 
     Bar {
@@ -168,8 +121,8 @@ Item {
         width: meter.trackRect.width
         height: meter.trackRect.height
         horizontal: meter.horizontal
-        level: meter.level
-        peak: meter.peak
+        level: meter.meterModel.level
+        peak: meter.meterModel.peak
     }
 
     SilentText {
@@ -204,5 +157,5 @@ Item {
     Accessible.readOnly: true
     Accessible.focusable: true
     Accessible.name: Words.meter(index)
-    Accessible.description: lamp
+    Accessible.description: read ? readings.description : ""
 }

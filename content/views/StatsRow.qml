@@ -4,7 +4,7 @@ import QtQuick
 import "../models"
 
 // One meter's statistics as a screen reader hears them, in one sentence,
-// from the statistics' snapshot of the moment. Where a screen reader says
+// from the statistics' snapshot of the moment, its histogram in words. Where a screen reader says
 // every change of the focused part's name (from Qt 6.8 on), the focused row
 // holds its sentence at rest, so that it is not read out again and again;
 // the user's own steps and the focus landing renew it.
@@ -15,23 +15,11 @@ Item {
     required property Statistics statistics
     property bool holdsAtRest: true
     readonly property string current: statistics.sentence(index, statistics.current.meters[index])
-    property string held: ""
 
-    // Before the focus lands, from the figures of the moment.
+    // Forwarded to the statistics, which make it once.
     function prepareReading() {
-        statistics.renew();
-        held = current;
+        statistics.prepare(index);
     }
-
-    readonly property Connections steps: Connections {
-        target: statsRow.statistics
-        function onStepped() {
-            if (statsRow.activeFocus)
-                statsRow.held = statsRow.current;
-        }
-    }
-
-    onActiveFocusChanged: if (activeFocus) prepareReading()
 
     activeFocusOnTab: true
 
@@ -41,7 +29,7 @@ Item {
     }
 
     Accessible.role: Accessible.ListItem
-    Accessible.name: activeFocus && holdsAtRest ? held : current
+    Accessible.name: activeFocus && holdsAtRest && statistics.heldRow === index ? statistics.held : current
     Accessible.focusable: true
     // As the list's, first met shown.
     Accessible.ignored: !visible

@@ -52,7 +52,12 @@ TestCase {
 
     // The screen frame that takes up what the fold holds.
     function takeUp() {
-        bank().takeUp();
+        scene.meters.frame();
+    }
+
+    // Meter i's display model.
+    function model(i: int): var {
+        return scene.meters.at(i);
     }
 
     // One set, and the screen frame that takes it up.

@@ -153,11 +153,13 @@ Item {
             keyClick(Qt.Key_S);
             const view = childNamed(scene, "statsView");
             verify(view.row(3).activeFocus, "S moves the focus to the meter's row");
-            compare(view.row(3).Accessible.name, "Meter 3: mean 1.5, minimum 1, maximum 2, 0 hundreds");
+            compare(view.row(3).Accessible.name, "Meter 3: mean 1.5, minimum 1, maximum 2, 0 at full scale; "
+                    + "fullest 0 to 10, 100 percent; emptiest 11 to 20, 0 percent");
             keyClick(Qt.Key_Up);
             keyClick(Qt.Key_Up);
             verify(view.row(1).activeFocus, "Up goes back");
-            compare(view.row(1).Accessible.name, "Meter 1: mean 100.0, minimum 100, maximum 100, 2 hundreds");
+            compare(view.row(1).Accessible.name, "Meter 1: mean 100.0, minimum 100, maximum 100, 2 at full scale; "
+                    + "fullest 91 to 100, 100 percent; emptiest 0 to 10, 0 percent");
             keyClick(Qt.Key_Down);
             verify(view.row(2).activeFocus, "Down goes on");
             keyClick(Qt.Key_Up, Qt.KeypadModifier);

@@ -18,9 +18,11 @@ import "../../content/views"
 // - at each zone edge one pixel is a notch where the panel shows: the pixel
 //   just below the edge in an upright bar, just after it in a lying one;
 // - a zone's pixels are lit below the level's end and dim beyond it;
-// - a peak above zero is a marker over all else, the two pixels up to the
-//   peak's end (the first two at least), in the peak colour of its zone.
-// Every pixel across the bar shows the same.
+// - a peak above zero is a marker over all else: t = max(2, ceil(0.8 % of
+//   L)) pixels of the peak colour of its zone up to the peak's end, between
+//   two dark edge pixels, all kept inside the bar.
+// Every pixel across the bar shows the same. Beside it, the average: its
+// pixels up to round(L * average / full) in the average's colour.
 //
 // A readout: the level in the theme's monospace digits at the meter's font
 // size and in the text colour, centred in its cell; in a lying meter set
@@ -60,21 +62,26 @@ Item {
             return (findChild(scene, "bank") as MeterBank).meter(i);
         }
 
-        function sendAt(time: real, values: var) {
-            scene.clock.manualTime = time;
-            standInData.send(values, "1");
-            (findChild(scene, "bank") as MeterBank).takeUp();
+        function model(i: int): var {
+            return scene.meters.at(i);
         }
 
-        // Levels on and beside every zone edge, peaks held and falling: a
-        // peak set 1.76 s before is 0.26 s past its hold and has fallen 10.4,
-        // which puts meter 0's just below the red zone.
+        // Levels on and beside every zone edge, peaks held above them and
+        // on them, set on the models of a frozen display, so that no frame
+        // moves them.
         readonly property var shownLevels: [0, 1, 68, 69, 70, 88, 89, 90, 99, 100]
         readonly property var shownPeaks: [89.6, 39.6, 79.6, 69, 70, 88, 89, 90, 99, 100]
+        readonly property var shownAverages: [0, 1, 50, 60, 64.4, 70, 75, 80, 90, 100]
         function showFixedLevels() {
-            sendAt(1000, [100, 50, 90, 72, 69, 0, 89, 1, 70, 99]);
-            sendAt(2600, shownLevels);
-            sendAt(2760, shownLevels);
+            scene.sceneState.toggleFreeze();
+            for (let i = 0; i < 10; ++i) {
+                const m = model(i);
+                m.level = shownLevels[i];
+                m.peak = shownPeaks[i];
+                m.drawnAverage = shownAverages[i];
+                m.readoutPace.shown = shownLevels[i];
+                m.over = i % 2 === 1;
+            }
         }
 
         // The colour and the part of the bar each pixel from the zero end shows.
@@ -96,10 +103,13 @@ Item {
             spans.push({ from: redNotch, to: redNotch + 1, colour: Theme.panel, what: "notch at " + Theme.redFrom });
             zone(redNotch + 1, length, Theme.red, Theme.redDim, "red");
             if (peak > 0) {
-                const end = Math.max(2, at(peak));
+                const t = Math.max(2, Math.ceil(length * 0.008));
+                const end = Math.min(length - 1, Math.max(t + 1, at(peak)));
                 const colour = peak >= Theme.redFrom ? Theme.peakRed
                              : peak >= Theme.amberFrom ? Theme.peakAmber : Theme.peakGreen;
-                spans.push({ from: end - 2, to: end, colour: colour, what: "peak marker" });
+                spans.push({ from: end - t - 1, to: end - t, colour: Theme.markerEdge, what: "peak marker's lower edge" });
+                spans.push({ from: end - t, to: end, colour: colour, what: "peak marker" });
+                spans.push({ from: end, to: end + 1, colour: Theme.markerEdge, what: "peak marker's upper edge" });
             }
             const along = new Array(length);
             for (const span of spans) {
@@ -139,6 +149,7 @@ Item {
             verify(Number.isInteger(length) && Number.isInteger(across) && length > 0 && across > 0,
                    "meter " + i + "'s bar is " + bar.width + "x" + bar.height + ", not whole pixels");
             compare(bar.level, shownLevels[i], "meter " + i + "'s level");
+            checkAverage(i);
             fuzzyCompare(bar.peak, shownPeaks[i], 1e-6, "meter " + i + "'s peak");
             const along = expectedAlong(length, bar.horizontal, bar.level, bar.peak);
             const image = grabImage(windowArea(bar, 0, 0, bar.width, bar.height));
@@ -182,7 +193,7 @@ Item {
                     text: String(expected[check.meter.index]),
                     color: Theme.text,
                     "font.family": Theme.monoFamily,
-                    "font.pixelSize": check.meter.fontSize,
+                    "font.pixelSize": check.meter.readoutFontSize,
                     horizontalAlignment: check.meter.horizontal ? Text.AlignRight : Text.AlignHCenter,
                     verticalAlignment: Text.AlignVCenter
                 });
@@ -198,23 +209,24 @@ Item {
             waitForRendering(scene);
         }
 
-        // The readouts at their pace: within a quarter of a second nothing
-        // new is shown, and what then shows is the highest since the last
-        // change, drawn as such, while the bars follow every set.
-        function test_readoutPace() {
-            scene = createTemporaryObject(sceneComponent, stage, { width: 720, height: 440 });
-            scene.clock.manualWallTime = 1000;
-            showFixedLevels();
-            const lower = shownLevels.map(v => Math.max(0, v - 30));
-            sendAt(2800, lower);
-            waitForRendering(scene);
-            checkReadouts(shownLevels);
-            sendAt(2900, lower);
-            waitForRendering(scene);
-            checkReadouts(shownLevels);
-            sendAt(3200, lower);
-            waitForRendering(scene);
-            checkReadouts(lower);
+        // The average beside the bar: its own colour up to its end, and none
+        // of it beyond.
+        function checkAverage(i: int) {
+            const m = meter(i);
+            const r = m.averageRect;
+            const image = grabImage(windowArea(m, r.x, r.y, r.width, r.height));
+            const length = m.horizontal ? r.width : r.height;
+            const end = Math.round(length * shownAverages[i] / Theme.full);
+            for (let p = 0; p < length; ++p) {
+                const x = m.horizontal ? p : 0;
+                const y = m.horizontal ? 0 : length - 1 - p;
+                const got = String(image.pixel(x, y));
+                if ((got === String(Theme.average)) !== (p < end)) {
+                    image.save("look-average" + i + ".png");
+                    fail("meter " + i + "'s average (" + shownAverages[i] + ") at " + p + " of " + length + ": " + got
+                         + "; the grab is look-average" + i + ".png in the working folder");
+                }
+            }
         }
 
         function test_look_data() {
@@ -262,6 +274,125 @@ Item {
                 waitForRendering(text);
                 same(area, plain, text.objectName + " \"" + text.text + "\" with shaping");
             }
+        }
+
+        // Relative luminance: the grey a colour is without hue.
+        function luminance(c: color): real {
+            const lin = (v) => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+            return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+        }
+        function contrast(a: color, b: color): real {
+            const la = luminance(a), lb = luminance(b);
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+        }
+
+        // The marks as drawn, measured from their pixels: the readout's
+        // digits, the lit lamp and its gap from the track, the peak marker's
+        // thickness and contrast, the focus ring and the zones' greys.
+        // `digits` and `lamp`: the least heights in pixels at this size.
+        function test_marks_data() {
+            return [
+                { tag: "default, 720x440", width: 720, height: 440, digits: 13, lamp: 10 },
+                { tag: "1920x1080", width: 1920, height: 1080, digits: 34, lamp: 24 },
+                { tag: "minimum, 360x240", width: 360, height: 240, digits: 6, lamp: 4 },
+                { tag: "strip, 1600x240", width: 1600, height: 240, digits: 6, lamp: 9 },
+                { tag: "low strip, 1920x160", width: 1920, height: 160, digits: 6, lamp: 4 }
+            ];
+        }
+
+        function test_marks(data) {
+            scene = createTemporaryObject(sceneComponent, stage, { width: data.width, height: data.height });
+            scene.clock.manualWallTime = 1000;
+            showFixedLevels();
+            meter(0).forceActiveFocus();
+            waitForRendering(scene);
+            const text = Theme.text, panel = Theme.panel;
+            const figures = [];
+
+            // Digits: the rows of "100" that hold a pixel nearer the text's
+            // grey than the panel's.
+            const readout = findChild(meter(9), "readout");
+            const shot = grabImage(windowArea(readout, 0, 0, readout.width, readout.height));
+            const mid = (luminance(text) + luminance(panel)) / 2;
+            let top = -1, bottom = -1;
+            for (let y = 0; y < shot.height; ++y) {
+                for (let x = 0; x < shot.width; ++x) {
+                    if (luminance(shot.pixel(x, y)) > mid) {
+                        if (top < 0)
+                            top = y;
+                        bottom = y;
+                        break;
+                    }
+                }
+            }
+            const digits = bottom - top + 1;
+            figures.push("digits " + digits + " px");
+            verify(top >= 0 && digits >= data.digits, "the readout's digits are " + digits + " px tall");
+
+            // The lit lamp of meter 9, red down its edge, and the gap to its
+            // track.
+            const m = meter(9);
+            const lampRect = m.lampRect, track = m.trackRect;
+            const lampShot = grabImage(windowArea(m, lampRect.x, lampRect.y, lampRect.width, lampRect.height));
+            let red = 0;
+            for (let y = 0; y < lampShot.height; ++y)
+                if (String(lampShot.pixel(0, y)) === String(Theme.red))
+                    ++red;
+            figures.push("lamp " + red + " px");
+            verify(red >= data.lamp && red === lampRect.height, "the lit lamp is " + red + " px tall, of " + lampRect.height);
+            if (scene.horizontal)
+                compare(lampRect.height, m.height - 1, "as tall as its row");
+            const gap = m.horizontal ? lampRect.x - (track.x + track.width) : track.y - (lampRect.y + lampRect.height);
+            verify(gap >= lampRect.height, "the lamp stands " + gap + " px from the track, its height " + lampRect.height);
+
+            // Peak markers: thick enough, and apart from what is on either
+            // side of them by 3:1 at least, through the fill or its edge.
+            for (let i = 1; i < 10; ++i) {
+                const bar = findChild(meter(i), "bar");
+                const length = bar.horizontal ? bar.width : bar.height;
+                const image = grabImage(windowArea(bar, 0, 0, bar.width, bar.height));
+                const at = (p) => image.pixel(bar.horizontal ? p : 0, bar.horizontal ? 0 : length - 1 - p);
+                const fill = String(Theme.peakColour(bar.peak));
+                let first = -1, last = -1;
+                for (let p = 0; p < length; ++p) {
+                    if (String(at(p)) === fill) {
+                        if (first < 0)
+                            first = p;
+                        last = p;
+                    }
+                }
+                const thickness = last - first + 1;
+                const least = Math.max(2, 0.008 * length);
+                if (i === 9)
+                    figures.push("marker " + thickness + " px of " + length);
+                verify(first >= 0 && thickness >= least, "meter " + i + "'s marker is " + thickness + " px, of " + length);
+                for (const [edge, beyond] of [[first - 1, first - 2], [last + 1, last + 2]]) {
+                    if (beyond < 0 || beyond >= length)
+                        continue;
+                    const apart = Math.max(contrast(at(edge), at(beyond)), contrast(at(edge === first - 1 ? first : last), at(beyond)));
+                    verify(apart >= 3, "meter " + i + "'s marker against what it sits on: " + apart.toFixed(2));
+                }
+            }
+
+            // The focus ring: two pixels at least, across its left side.
+            const focused = meter(0);
+            const ringShot = grabImage(windowArea(focused, -4, Math.round(focused.height / 2), 10, 1));
+            let ring = 0;
+            for (let x = 0; x < ringShot.width; ++x)
+                if (String(ringShot.pixel(x, 0)) === String(Theme.accent))
+                    ++ring;
+            verify(ring >= 2, "the focus ring is " + ring + " px");
+
+            // The zones' greys, lit and unlit, against the panel and each
+            // other: meter 5's bar is lit to 88 and unlit above.
+            const bar = findChild(meter(5), "bar");
+            const length = bar.horizontal ? bar.width : bar.height;
+            const image = grabImage(windowArea(bar, 0, 0, bar.width, bar.height));
+            const at = (p) => image.pixel(bar.horizontal ? p : 0, bar.horizontal ? 0 : length - 1 - p);
+            const greenLit = at(1), amberLit = at(Math.round(length * 0.75)), redUnlit = at(length - 1);
+            verify(contrast(greenLit, amberLit) >= 1.5, "lit green and lit amber: " + contrast(greenLit, amberLit).toFixed(2));
+            verify(contrast(redUnlit, panel) >= 1.3, "unlit red against the panel: " + contrast(redUnlit, panel).toFixed(2));
+            console.log(data.tag + ": " + figures.join(", "));
         }
     }
 }

@@ -43,6 +43,18 @@ Item {
             compare(s.sets, 3, "a snapshot holds while the fold goes on");
         }
 
+        // Ten bins of ten levels each, 0 with 1 to 10 in the first.
+        function test_histogram() {
+            const feed = [0, 1, 10, 11, 20, 55, 90, 91, 99, 100, 100];
+            for (const v of feed)
+                standInData.send([v, 50, 1, 1, 1, 1, 1, 1, 1, 1], "1");
+            const s = fold.statistics();
+            compare(s.meters[0].bins, [3, 2, 0, 0, 0, 1, 0, 0, 1, 4]);
+            compare(s.meters[1].bins, [0, 0, 0, 0, feed.length, 0, 0, 0, 0, 0], "a meter stuck at one level fills one bin");
+            fold.clearStatistics();
+            compare(fold.statistics().meters[0].bins, new Array(10).fill(0), "a clear empties them");
+        }
+
         function test_clearLeavesNoFigures() {
             standInData.send(levels(5), "1");
             fold.clearStatistics();

@@ -108,21 +108,6 @@ Item {
             compare(steps.count, 1, "and no more");
         }
 
-        function test_words_data() {
-            const row = (mean, minimum, maximum, hundreds) => ({ mean: mean, minimum: minimum, maximum: maximum, hundreds: hundreds });
-            return [
-                { tag: "none", row: row(null, null, null, 0), sentence: "Meter 3: no sets since the last clear" },
-                { tag: "no row yet", row: undefined, sentence: "Meter 3: no sets since the last clear" },
-                { tag: "one hundred", row: row(50, 10, 100, 1), sentence: "Meter 3: mean 50.0, minimum 10, maximum 100, 1 hundred" },
-                { tag: "hundreds", row: row(99.96, 99, 100, 2), sentence: "Meter 3: mean 100.0, minimum 99, maximum 100, 2 hundreds" },
-                { tag: "no hundred", row: row(1.25, 1, 2, 0), sentence: "Meter 3: mean 1.3, minimum 1, maximum 2, 0 hundreds" }
-            ];
-        }
-
-        function test_words(data) {
-            compare(stats.sentence(3, data.row), data.sentence);
-        }
-
         function test_setsSaid_data() {
             return [
                 { tag: "none", sets: 0, name: "Statistics, no sets since the last clear", line: "No sets since the last clear" },

@@ -52,8 +52,25 @@ Item {
         function test_litColoursStandOut(data) {
             const againstUnlit = contrast(Theme[data.lit], Theme[data.unlit]);
             const againstPanel = contrast(Theme[data.lit], Theme.panel);
+            const unlitAgainstPanel = contrast(Theme[data.unlit], Theme.panel);
             verify(againstUnlit >= 3, "against its unlit cells: " + againstUnlit.toFixed(2));
             verify(againstPanel >= 3, "against the panel: " + againstPanel.toFixed(2));
+            verify(unlitAgainstPanel >= 1.3, "unlit against the panel: " + unlitAgainstPanel.toFixed(2));
+        }
+
+        // A peak marker stands out 3:1 from what it sits on, in any zone,
+        // lit or unlit: by its fill, or by its dark edge.
+        function test_markerStandsOut_data() {
+            const rows = [];
+            for (const zone of ["green", "amber", "red"])
+                for (const under of [zone, zone + "Dim"])
+                    rows.push({ tag: "peak" + zone + " on " + under, fill: Theme.zones[["green", "amber", "red"].indexOf(zone)].peak, under: under });
+            return rows;
+        }
+
+        function test_markerStandsOut(data) {
+            const ratio = Math.max(contrast(data.fill, Theme[data.under]), contrast(Theme.markerEdge, Theme[data.under]));
+            verify(ratio >= 3, data.tag + ": " + ratio.toFixed(2));
         }
 
         // Relative luminance (WCAG 2.1), optionally after a colour-vision

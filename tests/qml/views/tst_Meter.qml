@@ -4,8 +4,8 @@ import QtQuick
 import ".."
 import "../../../content/models"
 
-// One meter: peak hold, the over lamp, zone colours, its readout's pace
-// and what its description says.
+// One meter as it shows its model: the lamp, the zone colours, the bar,
+// the average and the readout.
 Item {
     id: stage
     width: 720
@@ -18,59 +18,21 @@ Item {
             makeScene(stage);
         }
 
-        function test_peakHoldsThenFalls_data() {
-            return [
-                { tag: "no sets between", between: 0 },
-                { tag: "one set between", between: 1 },
-                { tag: "a set every 10 ms", between: 199 }
-            ];
-        }
-
-        function test_peakHoldsThenFalls(data) {
-            sendAt(1000, [80, 0, 0, 0, 0, 0, 0, 0, 0, 0], "1");
-            compare(meter(0).peak, 80);
-            verify(childNamed(meter(0), "peakMarker").visible);
-            verify(!childNamed(meter(1), "peakMarker").visible, "no marker on an empty bar");
-            // However many sets arrive, only elapsed time moves the peak.
-            for (let k = 1; k <= data.between; ++k)
-                sendAt(1000 + k * 2000 / (data.between + 1), levels(1), "2");
-            sendAt(2500, levels(1), "3");
-            compare(meter(0).peak, 80, "held for 1.5 s");
-            sendAt(3000, levels(1), "4");
-            fuzzyCompare(meter(0).peak, 60, 1e-9, "falls at 40 per second");
-            sendAt(3500, levels(1), "5");
-            fuzzyCompare(meter(0).peak, 40, 1e-9);
-            sendAt(10000, levels(1), "6");
-            compare(meter(0).peak, 1, "never below the level");
-            const marker = childNamed(meter(0), "peakMarker");
-            verify(marker.visible);
-        }
-
-        function test_higherLevelRestartsHold() {
-            sendAt(1000, levels(50), "1");
-            sendAt(2000, levels(60), "2");
-            sendAt(3400, levels(1), "3");
-            compare(meter(0).peak, 60);
-        }
-
-        function test_overLatchesAndClears() {
-            sendAt(1000, [99, 100, 0, 100, 0, 0, 0, 0, 0, 0], "1");
-            verify(!meter(0).over);
-            verify(meter(1).over);
-            verify(meter(3).over);
-            sendAt(1010, levels(1), "2");
-            verify(meter(1).over, "stays lit");
-
+        // The lamp as its model says, lit or dark, apart by more than hue;
+        // a click on a meter clears its own and no other.
+        function test_lampAndClick() {
+            for (let k = 0; k < 3; ++k)
+                standInData.send([0, 100, 0, 100, 0, 0, 0, 0, 0, 0], "1");
+            takeUp();
+            const lamp = childNamed(meter(1), "overLamp");
+            verify(model(1).over);
+            compare(lamp.color, Theme.red, "lit: filled");
+            compare(childNamed(lamp, "lampLegend").color, Theme.background, "with a dark legend");
             mouseClick(meter(1));
-            verify(!meter(1).over, "a click clears its meter");
-            verify(meter(3).over, "and no other");
-
-            sendAt(1020, [100, 0, 0, 0, 0, 0, 0, 0, 0, 100], "3");
-            keyClick(Qt.Key_C);
-            for (let i = 0; i < 10; ++i) {
-                verify(!meter(i).over);
-                compare(meter(i).peak, meter(i).level);
-            }
+            verify(!model(1).over, "a click clears its meter");
+            verify(model(3).over, "and no other");
+            compare(lamp.color, Theme.panel, "dark: an outline");
+            compare(childNamed(lamp, "lampLegend").color, Theme.dimText, "with a dim legend");
         }
 
         // The colour of the topmost lit part of a meter's bar.
@@ -99,48 +61,21 @@ Item {
             const values = [data.level, 0, 0, 0, 0, 0, 0, 0, 0, 0];
             sendAt(1000, values, "1");
             compare(topLitColour(meter(0)), Theme[data.lit]);
-            compare(childNamed(meter(0), "peakMarker").color, Theme[data.peak]);
+            compare(childNamed(meter(0), "peakFill").color, Theme[data.peak]);
         }
 
-        function test_descriptionSaysTheLamp() {
-            sendAt(1000, [40, 100, 0, 0, 0, 0, 0, 0, 0, 0], "1");
-            compare(meter(1).Accessible.description, "", "an unfocused meter has none, which cannot go stale");
-            keyClick(Qt.Key_0);
-            compare(meter(0).Accessible.description, "Highest 40");
-            keyClick(Qt.Key_1);
-            compare(meter(1).Accessible.description, "Over");
-            compare(meter(0).Accessible.description, "", "nor once the focus has gone");
-            sendAt(1010, [0, 30, 0, 0, 0, 0, 0, 0, 0, 0], "2");
-            keyClick(Qt.Key_C);
-            compare(meter(1).lamp, "Highest 30", "a clear shows at once");
-            sendAt(1020, [0, 70, 0, 0, 0, 0, 0, 0, 0, 0], "3");
-            sendAt(1030, [0, 20, 0, 0, 0, 0, 0, 0, 0, 0], "4");
-            scene.readings.refresh(meter(1));
-            compare(meter(1).lamp, "Highest 70", "the highest since the clear");
-            compare(meter(1).value, 20, "beside the level on screen, renewed with it");
-        }
-
-        // A set every 10 ms for 2 s: the bar at each frame, the readout a
-        // few times a second, its text renewed only when it changes, and no
-        // peak unseen.
-        function test_readoutAtAReadingPace() {
-            const readout = childNamed(meter(0), "readout");
-            let changes = 0;
-            let seen = 0;
-            const count = () => { ++changes; seen = Math.max(seen, Number(readout.text)); };
-            readout.textChanged.connect(count);
-            for (let k = 0; k < 200; ++k) {
-                const level = 40 + k % 3;
-                // Once, a peak between two screen frames.
-                if (k === 101)
-                    standInData.send([100, 0, 0, 0, 0, 0, 0, 0, 0, 0], "peak");
-                sendAt(1000 + 10 * k, [level, 0, 0, 0, 0, 0, 0, 0, 0, 0], String(k));
-                compare(meter(0).level, level, "the bar at every frame");
-            }
-            readout.textChanged.disconnect(count);
-            verify(changes <= 2000 / meter(0).readoutPace.interval + 1, "at most 4 a second: " + changes);
-            verify(changes >= 4, "and it does change: " + changes);
-            compare(seen, 100, "a peak between two changes is shown");
+        // The bar, the average and the readout show the model's figures.
+        function test_bindsToItsModel() {
+            sendAt(1000, [80, 0, 0, 0, 0, 0, 0, 0, 0, 0], "1");
+            sendAt(1300, [20, 0, 0, 0, 0, 0, 0, 0, 0, 0], "2");
+            const bar = childNamed(meter(0), "bar");
+            fuzzyCompare(bar.level, 68, 1e-9);
+            compare(bar.peak, 80);
+            compare(childNamed(meter(0), "readout").text, String(model(0).readout));
+            const average = childNamed(meter(0), "average");
+            compare(average.height, Math.round(meter(0).averageRect.height * model(0).drawnAverage / 100));
+            verify(average.height > 0 && average.height < bar.height);
+            compare(meter(0).value, 68, "what is read is the level the bar shows");
         }
     }
 }

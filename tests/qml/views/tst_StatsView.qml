@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import ".."
+import "../../../content/models"
 
 // The statistics view and its rows, on screen and as a screen reader
 // reads them.
@@ -17,47 +18,38 @@ Item {
             makeScene(stage);
         }
 
-        function compareStats(row, expected) {
-            fuzzyCompare(row.mean, expected[0], 1e-9, "mean");
-            compare(row.minimum, expected[1], "minimum");
-            compare(row.maximum, expected[2], "maximum");
-            compare(row.hundreds, expected[3], "count of 100s");
-        }
-
-        function test_statistics() {
-            standInData.send(levels(1), "0");
-            takeUp();
-            compare(scene.statistics.current.sets, 0, "no snapshot per set while the view is closed");
-            keyClick(Qt.Key_C);
+        // The cells and the histograms show the snapshot of the moment; the
+        // figures themselves are the fold's and the statistics' to test.
+        function test_showsTheSnapshot() {
             keyClick(Qt.Key_S);
             verify(childNamed(scene, "statsView").visible);
             verify(!childNamed(scene, "bank").visible);
-            sendAt(1000, [10, 1, 1, 1, 1, 1, 1, 1, 1, 1], "1");
-            sendAt(1010, [100, 2, 2, 2, 2, 2, 2, 2, 2, 2], "2");
-            sendAt(1020, [40, 3, 3, 3, 3, 3, 3, 3, 3, 100], "3");
-            let s = scene.fold.statistics();
-            compare(s.sets, 3);
-            compareStats(s.meters[0], [50, 10, 100, 1]);
-            compareStats(s.meters[9], [103 / 3, 1, 100, 1]);
-            tryVerify(() => scene.statistics.current.sets === 3, 1000, "the view takes the statistics up");
-            compare(findChildren(scene, "stat_mean")[0].text, "50.0");
-            compare(findChildren(scene, "stat_hundreds")[9].text, "1");
-            compare(childNamed(scene, "statSets").text, "3 sets since the last clear");
-
-            keyClick(Qt.Key_F);
-            standInData.send(levels(60), "4");
-            compare(scene.statistics.current.sets, 3, "frozen, the view holds");
-            compare(scene.fold.statistics().sets, 4, "while the fold goes on");
-
-            keyClick(Qt.Key_C);
-            compare(scene.statistics.current.sets, 0, "C clears it, frozen or not");
-            standInData.send(levels(5), "5");
-            keyClick(Qt.Key_F);
-            s = scene.statistics.current;
-            compare(s.sets, 1);
-            compareStats(s.meters[0], [5, 5, 5, 0]);
-            keyClick(Qt.Key_S);
-            verify(childNamed(scene, "bank").visible);
+            for (const v of [10, 100, 40, 45])
+                standInData.send([v, 55, 1, 1, 1, 1, 1, 1, 1, 100], "1");
+            // A step's snapshot: figures and histograms at once.
+            scene.statistics.take();
+            compare(findChildren(scene, "stat_mean")[0].text, "48.8");
+            compare(findChildren(scene, "stat_hundreds")[9].text, "4");
+            compare(childNamed(scene, "statSets").text, "4 sets since the last clear");
+            const histograms = findChildren(scene, "histogram");
+            compare(histograms.length, 10);
+            const heights = (h) => findChildren(h, "bin").map(b => b.height);
+            const full = histograms[0].height - 1;
+            compare(heights(histograms[0]), [full, 0, 0, full, full, 0, 0, 0, 0, full], "a quarter fills a bin");
+            compare(heights(histograms[1]), [0, 0, 0, 0, 0, full, 0, 0, 0, 0], "a meter stuck fills one");
+            for (let k = 0; k < 4; ++k)
+                standInData.send([1, 55, 1, 1, 1, 1, 1, 1, 1, 100], "2");
+            // Then the figures follow four times a second, the histograms
+            // once.
+            const before = heights(histograms[0]);
+            for (let k = 0; k < 3; ++k)
+                scene.statistics.timer.triggered();
+            compare(heights(histograms[0]), before, "not with every renewal");
+            compare(findChildren(scene, "stat_mean")[0].text, "24.9", "while the figures do");
+            scene.statistics.timer.triggered();
+            compare(heights(histograms[0])[3], Math.round(full / 2), "an eighth, half of it");
+            compare(findChildren(histograms[0], "bin")[0].color, Theme.green);
+            compare(findChildren(histograms[0], "bin")[9].color, Theme.red);
         }
 
         // A screen reader that keeps the states it first read (Orca 43) is
@@ -120,38 +112,38 @@ Item {
             keyClick(Qt.Key_S);
             const row = view.row(3);
             const opened = row.Accessible.name;
-            compare(opened, "Meter 3: mean 13.0, minimum 13, maximum 13, 0 hundreds");
+            compare(opened, "Meter 3: mean 13.0, minimum 13, maximum 13, 0 at full scale; fullest 11 to 20, 100 percent; emptiest 0 to 10, 0 percent");
             sendAt(1010, levels(50), "2");
             scene.statistics.timer.triggered();
             compare(findChildren(scene, "stat_mean")[3].text, "33.0", "the screen follows");
-            compare(row.Accessible.name, data.holds ? opened : "Meter 3: mean 33.0, minimum 13, maximum 53, 0 hundreds",
+            compare(row.Accessible.name, data.holds ? opened : "Meter 3: mean 33.0, minimum 13, maximum 53, 0 at full scale; fullest 11 to 20, 50 percent; emptiest 0 to 10, 0 percent",
                     "the focused row at rest");
             const next = view.row(4);
-            compare(next.Accessible.name, "Meter 4: mean 34.0, minimum 14, maximum 54, 0 hundreds",
+            compare(next.Accessible.name, "Meter 4: mean 34.0, minimum 14, maximum 54, 0 at full scale; fullest 11 to 20, 50 percent; emptiest 0 to 10, 0 percent",
                     "a row without the focus, as flat review reads it, is current");
             compare(view.Accessible.name, "Statistics over 2 sets", "and so is the list");
             sendAt(1015, levels(20), "2");
             keyClick(Qt.Key_Tab);
             verify(next.activeFocus);
-            compare(next.Accessible.name, "Meter 4: mean 30.7, minimum 14, maximum 54, 0 hundreds",
+            compare(next.Accessible.name, "Meter 4: mean 30.7, minimum 14, maximum 54, 0 at full scale; fullest 11 to 20, 33 percent; emptiest 0 to 10, 0 percent",
                     "Tab onto a row: the figures of the moment, between two renewals");
-            compare(row.Accessible.name, "Meter 3: mean 29.7, minimum 13, maximum 53, 0 hundreds",
+            compare(row.Accessible.name, "Meter 3: mean 29.7, minimum 13, maximum 53, 0 at full scale; fullest 11 to 20, 33 percent; emptiest 0 to 10, 0 percent",
                     "and the row left is current again");
             keyClick(Qt.Key_Backtab);
             keyClick(Qt.Key_F);
-            compare(row.Accessible.name, "Meter 3: mean 29.7, minimum 13, maximum 53, 0 hundreds", "freezing renews it");
+            compare(row.Accessible.name, "Meter 3: mean 29.7, minimum 13, maximum 53, 0 at full scale; fullest 11 to 20, 33 percent; emptiest 0 to 10, 0 percent", "freezing renews it");
             keyClick(Qt.Key_C);
             compare(row.Accessible.name, "Meter 3: no sets since the last clear", "and so does a clear");
             keyClick(Qt.Key_F);
             sendAt(1020, levels(60), "3");
             scene.statistics.timer.triggered();
-            compare(row.Accessible.name, "Meter 3: mean 63.0, minimum 63, maximum 63, 0 hundreds",
+            compare(row.Accessible.name, "Meter 3: mean 63.0, minimum 63, maximum 63, 0 at full scale; fullest 61 to 70, 100 percent; emptiest 0 to 10, 0 percent",
                     "the first sets after a clear are read, not denied");
             compare(view.Accessible.name, "Statistics over 1 set");
             sendAt(1030, levels(70), "4");
             scene.statistics.timer.triggered();
-            compare(row.Accessible.name, data.holds ? "Meter 3: mean 63.0, minimum 63, maximum 63, 0 hundreds"
-                                                    : "Meter 3: mean 68.0, minimum 63, maximum 73, 0 hundreds",
+            compare(row.Accessible.name, data.holds ? "Meter 3: mean 63.0, minimum 63, maximum 63, 0 at full scale; fullest 61 to 70, 100 percent; emptiest 0 to 10, 0 percent"
+                                                    : "Meter 3: mean 68.0, minimum 63, maximum 73, 0 at full scale; fullest 61 to 70, 50 percent; emptiest 0 to 10, 0 percent",
                     "and then the focused row at rest");
         }
 
@@ -161,7 +153,7 @@ Item {
                 { tag: "mean", field: "mean" },
                 { tag: "min", field: "minimum" },
                 { tag: "max", field: "maximum" },
-                { tag: "100s", field: "hundreds" }
+                { tag: "full", field: "hundreds" }
             ];
         }
 
