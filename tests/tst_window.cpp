@@ -416,7 +416,16 @@ void TestWindow::windowManagerAndKeysShareTheMode()
             tool(QStringLiteral("xdotool"), {"windowactivate", "--sync", window});
             press(step);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(modeOf(window), modes[i], 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(modeOf(window) == modes[i],
+                                  qPrintable(QStringLiteral("after step %1 (%2): %3, not %4")
+                                                 .arg(i)
+                                                 .arg(step, modeOf(window), modes[i])),
+                                  10000);
+        // The window manager's change reaches the program as events of its
+        // own, after the window shows it; a person's next key comes a while
+        // later, and so does the test's.
+        if (step.startsWith(QLatin1String("wm:")))
+            QTest::qWait(500);
     }
     press(QStringLiteral("q"));
     VERIFY_CLEAN_EXIT(ostrel);

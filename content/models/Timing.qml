@@ -33,4 +33,7 @@ QtObject {
     readonly property int histogramMs: 1000
     // The feed rate is read this often.
     readonly property int feedRateMs: 1000
+    // The window manager's own change of the window's mode is let settle
+    // this long before the user's mode is asked for again.
+    readonly property int windowSettleMs: 200
 }

@@ -54,6 +54,16 @@ QtObject {
             window.showNormal();
     }
 
+    // The window manager has left full screen for another mode than the
+    // user's: that mode is asked for once the window manager has done with
+    // its own change. Asked for at once, Qt 6.4 on X11 (under openbox) takes
+    // the window for maximised while the window manager leaves it plain, in
+    // about half the tries.
+    function reapply() {
+        if (modeOf(visibility) !== mode)
+            apply(mode);
+    }
+
     // The one way the mode changes: entering full screen notes where from.
     function enter(m: string) {
         if (m === "fullScreen" && mode !== "fullScreen")
@@ -101,7 +111,7 @@ QtObject {
         if (fullScreen && now !== "fullScreen") {
             enter(beforeFullScreen);
             if (now !== mode)
-                apply(mode);
+                settle.restart();
             return;
         }
         enter(now);
@@ -116,6 +126,11 @@ QtObject {
             apply(mode);
         if (fullScreen)
             told(Words.fullScreen);
+    }
+
+    readonly property Timer settle: Timer {
+        interval: Timing.windowSettleMs
+        onTriggered: windowMode.reapply()
     }
 
     readonly property Connections changes: Connections {

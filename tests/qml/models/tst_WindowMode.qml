@@ -25,7 +25,8 @@ Item {
         property WindowMode windowMode
 
         // Each step: "F11" or "M" (the keys' steps), a visibility the window
-        // manager gives the window, or "activate"/"deactivate". `each` is
+        // manager gives the window, "activate"/"deactivate", or "settled",
+        // the window manager done with its own change. `each` is
         // the mode after every step; then the window's slots called and the
         // words said.
         function test_steps_data() {
@@ -75,11 +76,11 @@ Item {
                   calls: ["minimizeWindow", "showFullScreen", "showMaximized"],
                   said: ["Minimised", "Full screen", "Window"] },
                 { tag: "maximised, F11, the window manager leaves full screen: maximised",
-                  start: maximised, steps: ["F11", windowed], each: ["fullScreen", "maximised"],
+                  start: maximised, steps: ["F11", windowed, "settled"], each: ["fullScreen", "maximised", "maximised"],
                   calls: ["showFullScreen", "showMaximized"], said: ["Full screen"] },
                 { tag: "and F11 then enters full screen from maximised again",
-                  start: maximised, steps: ["F11", windowed, "F11", "F11"],
-                  each: ["fullScreen", "maximised", "fullScreen", "maximised"],
+                  start: maximised, steps: ["F11", windowed, "settled", "F11", "F11"],
+                  each: ["fullScreen", "maximised", "maximised", "fullScreen", "maximised"],
                   calls: ["showFullScreen", "showMaximized", "showFullScreen", "showMaximized"],
                   said: ["Full screen", "Full screen", "Window"] },
                 { tag: "the window manager's full screen and back, from a window",
@@ -110,7 +111,11 @@ Item {
                     standInWidget.visibility = step;
                 else if (step === "activate" || step === "deactivate")
                     standInWidget.active = step === "activate";
-                else if (step === "F11")
+                else if (step === "settled") {
+                    verify(windowMode.settle.running, "the window manager's change is let settle");
+                    windowMode.settle.stop();
+                    windowMode.settle.triggered();
+                } else if (step === "F11")
                     windowMode.toggleFullScreen();
                 else
                     windowMode.minimise();
