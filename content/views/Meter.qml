@@ -28,11 +28,6 @@ Item {
 
     signal clearRequested()
 
-    // Forwarded to the readings, which make it once.
-    function prepareReading() {
-        readings.prepare(index);
-    }
-
     // What a screen reader reads. The level is `value`, read through to a
     // store: an alias of Binding.value, which has no change signal, so a
     // meter can be read at any time and tells no listener by itself that it

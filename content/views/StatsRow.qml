@@ -16,11 +16,6 @@ Item {
     property bool holdsAtRest: true
     readonly property string current: statistics.sentence(index, statistics.current.meters[index])
 
-    // Forwarded to the statistics, which make it once.
-    function prepareReading() {
-        statistics.prepare(index);
-    }
-
     activeFocusOnTab: true
 
     FocusRing {
