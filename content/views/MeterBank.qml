@@ -82,7 +82,7 @@ Item {
             : Qt.rect(0, 0, bank.scaleWidth - 2, bank.textHeight)
         // The unit, above the scale's top or before its zero.
         unitRect: bank.horizontal
-            ? Qt.rect(0, bank.count * bank.rowHeight, bank.trackLeft - 4, bank.scaleHeight)
+            ? Qt.rect(0, bank.count * bank.rowHeight, bank.trackLeft - Math.round(bank.meterFont * 0.9), bank.scaleHeight)
             : Qt.rect(0, bank.lampY, bank.scaleWidth - 2,
                       bank.lampSize + bank.lampGap - Math.round(Math.max(8, bank.meterFont * 0.85) * 0.6))
     }
