@@ -153,7 +153,8 @@ become_owner() {
 # which root copies with every control character but newline and tab shown
 # as '?'; root forwards SIGINT, SIGTERM and SIGHUP to it, and ends as it
 # ends. The owner gets a clean environment: PATH, HOME, USER, LOGNAME, LANG,
-# TERM, the display (DISPLAY, WAYLAND_DISPLAY, XAUTHORITY), the runtime folder
+# TERM, the display (DISPLAY, WAYLAND_DISPLAY, XAUTHORITY, and the toolkit's
+# QT_QPA_PLATFORM, which names the kind of display), the runtime folder
 # and the session bus in it when that folder is the owner's, and the OSTREL_
 # variables. The whole of this is read before the owner's code runs: the
 # program is Python from the system, isolated (-I), read from this function.
@@ -171,7 +172,7 @@ except KeyError:
 
 given = os.environ
 env = {"PATH": "/usr/local/bin:/usr/bin:/bin", "HOME": home, "USER": name, "LOGNAME": name}
-for key in ("LANG", "TERM", "DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY"):
+for key in ("LANG", "TERM", "DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM"):
     if key in given:
         env[key] = given[key]
 for key in given:
@@ -208,7 +209,11 @@ os.close(writer)
 os.set_blocking(reader, False)
 done = os.pidfd_open(child.pid)
 decoder = codecs.getincrementaldecoder("utf-8")("replace")
-controls = {c: "?" for c in [*range(0, 9), *range(11, 32), 127, *range(0x80, 0xa0)]}
+# Controls, and the marks that reorder text as it is shown (bidirectional
+# overrides and isolates), so that nothing the owner wrote can dress up
+# what root reads.
+controls = {c: "?" for c in [*range(0, 9), *range(11, 32), 127, *range(0x80, 0xa0),
+                             0x061c, 0x200e, 0x200f, *range(0x202a, 0x202f), *range(0x2066, 0x206a)]}
 out = sys.stdout.buffer if sys.stdout else None
 
 def copy(data, final=False):

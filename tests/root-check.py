@@ -30,7 +30,7 @@ import time
 
 tree = os.path.abspath(sys.argv[1])
 only = sys.argv[2:]
-ALLOWED = {"PATH", "HOME", "LANG", "TERM", "DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY",
+ALLOWED = {"PATH", "HOME", "LANG", "TERM", "DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM",
            "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"}
 
 
@@ -223,7 +223,8 @@ def root_env(**more):
            "ROOT_CANARY": token, "XDG_CACHE_HOME": "/root/.cache",
            "XDG_RUNTIME_DIR": os.path.join(evidence, "root-run"),
            "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(evidence, "root-run", "bus"),
-           "DISPLAY": ":99", "OSTREL_CANARY": "1", "SUDO_UID": str(uid), "SUDO_USER": user}
+           "DISPLAY": ":99", "QT_QPA_PLATFORM": "offscreen", "OSTREL_CANARY": "1",
+           "SUDO_UID": str(uid), "SUDO_USER": user}
     env.update(more)
     return {k: v for k, v in env.items() if v is not None}
 
@@ -310,7 +311,7 @@ try:
         elif check == "env":
             if not seen:
                 problems.append("the build's hook did not run")
-            elif "OSTREL_CANARY" not in seen or "DISPLAY" not in seen:
+            elif not {"OSTREL_CANARY", "DISPLAY", "QT_QPA_PLATFORM"} <= set(seen):
                 problems.append("the listed variables did not pass")
         elif check == "runtime":
             if not seen:
