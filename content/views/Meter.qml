@@ -46,11 +46,14 @@ Item {
     readonly property int minimumValue: 0
     readonly property int maximumValue: Theme.full
 
+    function tellValue() {
+        Accessible.valueChanged();
+    }
     readonly property Connections told: Connections {
         target: meter.readings
         function onLevelTold(index) {
             if (index === meter.index)
-                meter.Accessible.valueChanged();
+                meter.tellValue();
         }
     }
 
