@@ -53,13 +53,16 @@ def median(values):
 BACKEND_VARIABLES = ("QT_QUICK_BACKEND", "QSG_RHI_BACKEND")
 SIZES = [(720, 440), (1920, 1080), (3840, 2160)]
 STATES = ["running", "frozen", "minimised"]
+# The same, and the statistics view open in place of the meters.
+VIEWS = ["running", "statistics"]
 
 
 class Subject:
-    """One way of showing the scene: a command run from a folder."""
+    """One way of showing the scene: a command run from a folder, and the
+    state its window is put in once it shows."""
 
-    def __init__(self, name, argv, cwd):
-        self.name, self.argv, self.cwd = name, argv, cwd
+    def __init__(self, name, argv, cwd, state="running"):
+        self.name, self.argv, self.cwd, self.state = name, argv, cwd, state
 
     def start(self, env_extra, stderr=subprocess.DEVNULL, size=None, x=0):
         env = {k: v for k, v in os.environ.items() if k not in BACKEND_VARIABLES}
@@ -78,16 +81,21 @@ def stop(proc):
     return usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0
 
 
+def enter_state(win, state):
+    """Puts a subject's window in `state`: frozen (space), minimised, or
+    with the statistics view open (S); running leaves it as it is."""
+    if state in ("frozen", "statistics"):
+        subprocess.run(["xdotool", "windowactivate", "--sync", win], capture_output=True)
+        subprocess.run(["xdotool", "key", "--window", win, "space" if state == "frozen" else "s"], check=True)
+    elif state == "minimised":
+        subprocess.run(["xdotool", "windowminimize", "--sync", win], check=True)
+
+
 def cpu_and_memory(subject, env, seconds, size=None, state="running"):
     """CPU seconds over `seconds` in one state, once the window is up and
     settled, and the peak RSS of the whole run."""
     proc = subject.start(env, size=size)
-    win = window_of(proc.pid)
-    if state == "frozen":
-        subprocess.run(["xdotool", "windowactivate", "--sync", win], capture_output=True)
-        subprocess.run(["xdotool", "key", "--window", win, "space"], check=True)
-    elif state == "minimised":
-        subprocess.run(["xdotool", "windowminimize", "--sync", win], check=True)
+    enter_state(window_of(proc.pid), state)
     time.sleep(1.0)
     before = cpu_seconds(proc.pid)
     time.sleep(seconds)
@@ -185,8 +193,8 @@ def side_by_side(subjects, runs, seconds, size):
         procs = []
         for slot, subject in enumerate(round_order(subjects, i)):
             procs.append((subject, subject.start({}, size=size, x=slot * (size[0] + 8))))
-        for _, proc in procs:
-            window_of(proc.pid)
+        for subject, proc in procs:
+            enter_state(window_of(proc.pid), subject.state)
         time.sleep(1.0)
         before = [cpu_seconds(p.pid) for _, p in procs]
         time.sleep(seconds)
@@ -349,7 +357,7 @@ def main():
     ap.add_argument("--smoke", action="store_true", help="a second or two per figure")
     ap.add_argument("--check", action="store_true",
                     help="fail unless every figure asked for came out, and as a finite number")
-    ap.add_argument("--only", default="compare,feed,tick,scene,memory,idle,frametime,startup,fps,soak",
+    ap.add_argument("--only", default="compare,feed,tick,scene,statistics,memory,idle,frametime,startup,fps,soak",
                     help="comma-separated figures to measure")
     args = ap.parse_args()
     if args.smoke:
@@ -473,13 +481,35 @@ def main():
                              f"{now:.4f}", f"{plain:.4f}", f"{shown(m_pb, '.3f')} (rounds {spread(pb)})"))
                 rows.append((f"scene cores, {size_name(size)}: shipped, static floor",
                              f"{now:.4f}", f"{floor:.4f}", shown(ratio(now, floor), ".1f", "×")))
-                limit = 1.3 if size == SIZES[-1] else 1.2
+                limit = 1.2 if size == SIZES[0] else 1.0
                 goal(f"scene against ten plain bars, {size_name(size)}", within(m_pb, limit),
                      f"{shown(m_pb, '.3f')} (goal ≤ {limit})")
                 fit.append((size[0] * size[1] / 1e6, now))
             base, per_mp = least_squares(fit)
             rows.append(("scene cores against size, shipped", f"{base:.4f} + {per_mp:.4f}/MP", "",
                          f"straight line through {len(fit)} sizes"))
+
+        # 4d. The statistics view open in place of the meters, at each size:
+        #     against the meters running, beside a second copy of the meters
+        #     (the A/A pair), all at once and side by side as the scene's.
+        marks.append(("statistics", len(rows)))
+        if "statistics" in wanted:
+            meters = Subject("meters", ours.argv, ours.cwd)
+            again = Subject("meters again", ours.argv, ours.cwd)
+            stats = Subject("statistics view", ours.argv, ours.cwd, state="statistics")
+            for size in (SIZES[:2] if args.smoke else SIZES):
+                r = side_by_side([meters, again, stats], args.runs, args.seconds, size)
+                m, copy, st = (median(r[k]) for k in ("meters", "meters again", "statistics view"))
+                aa = [a / b for a, b in zip(r["meters"], r["meters again"]) if b]
+                sm = [a / b for a, b in zip(r["statistics view"], r["meters"]) if b]
+                m_aa = median(aa) if aa else None
+                m_sm = median(sm) if sm else None
+                rows.append((f"cores, {size_name(size)}: meters, second copy (A/A)",
+                             f"{m:.4f}", f"{copy:.4f}", f"{shown(m_aa, '.3f')} (rounds {spread(aa)})"))
+                rows.append((f"cores, {size_name(size)}: statistics view, meters",
+                             f"{st:.4f}", f"{m:.4f}", f"{shown(m_sm, '.3f')} (rounds {spread(sm)})"))
+                goal(f"statistics view against the meters, {size_name(size)}", within(m_sm, 1.0),
+                     f"{shown(m_sm, '.3f')} (goal ≤ 1.0)")
 
         # 4c. Threads and memory of the program on each backend: the default
         #     (the program's own choice, after its probe) against each forced one.

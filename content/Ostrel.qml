@@ -53,6 +53,7 @@ Rectangle {
         fold: scene.fold
         clock: scene.clock
         live: scene.sceneState.live
+        shown: !scene.sceneState.statsShown
         clears: scene.sceneState
     }
     readonly property Readings readings: Readings {

@@ -84,10 +84,11 @@ QtObject {
 
     // The display has shown what the fold holds: the highest, the mean and
     // the overs start again.
+    // In place: it runs with every frame, and no one binds to these.
     function taken() {
-        highest = filled(0);
-        overSeen = filled(false);
-        frameSum = filled(0);
+        highest.fill(0);
+        overSeen.fill(false);
+        frameSum.fill(0);
         frameSets = 0;
         shownFrames = frames;
         fresh = false;

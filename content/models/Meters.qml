@@ -12,6 +12,13 @@ QtObject {
     required property Fold fold
     required property Clock clock
     property bool live: true
+    // Whether the meters are on screen. Hidden (behind the statistics
+    // view), they are taken up only every hiddenFrameMs: every rule is
+    // reckoned from the clock, so nothing is lost, and the frames between
+    // cost nothing but the frame count's.
+    property bool shown: true
+    readonly property real hiddenFrameMs: Timing.hiddenFrameMs
+    property real frameAt: -Infinity
     // Whatever sends cleared(index), index -1 for all.
     property var clears: null
 
@@ -49,6 +56,12 @@ QtObject {
         if (!live || all.length < count)
             return;
         const now = clock.now();
+        if (!shown && now - frameAt < hiddenFrameMs) {
+            framesPace.offer(fold.frames, now);
+            spokenFramesPace.offer(fold.frames, now);
+            return;
+        }
+        frameAt = now;
         const fresh = fold.fresh;
         const models = all, levels = fold.levels;
         if (fresh) {
@@ -85,6 +98,11 @@ QtObject {
         function onCleared(index) {
             meters.clear(index);
         }
+    }
+    // Shown again: what the fold took meanwhile shows at once.
+    onShownChanged: {
+        if (shown)
+            frame();
     }
     onLiveChanged: {
         if (live) {

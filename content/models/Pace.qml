@@ -11,12 +11,14 @@ QtObject {
 
     property var shown: undefined
     property real changedAt: -Infinity
-    // What has been offered since `shown` was last renewed.
-    property var pending: undefined
+    // What has been offered since `shown` was last renewed: a plain
+    // field, as it changes with every offer and no one binds to it.
+    readonly property var held: ({ pending: undefined })
 
     function offer(value: var, now: real) {
-        if (pending === undefined || !highest || value > pending)
-            pending = value;
+        const h = held;
+        if (h.pending === undefined || !highest || value > h.pending)
+            h.pending = value;
         if (now - changedAt >= interval)
             renew(now);
     }
@@ -24,9 +26,9 @@ QtObject {
     // The display has stopped: what is pending shows at once, and so will
     // the first figure when it runs again.
     function flush() {
-        if (pending !== undefined)
-            shown = pending;
-        pending = undefined;
+        if (held.pending !== undefined)
+            shown = held.pending;
+        held.pending = undefined;
         changedAt = -Infinity;
     }
 
@@ -34,9 +36,9 @@ QtObject {
     // all the same: the next one waits its turn and is again the most
     // since, not the first that comes.
     function renew(now: real) {
-        if (pending !== shown)
-            shown = pending;
+        if (held.pending !== shown)
+            shown = held.pending;
         changedAt = now;
-        pending = undefined;
+        held.pending = undefined;
     }
 }

@@ -17,6 +17,9 @@ QtObject {
     readonly property int averageMs: 300
     // The average as drawn is renewed this often.
     readonly property int averageDrawMs: 100
+    // Meters hidden behind the statistics view are brought up to date
+    // this often.
+    readonly property int hiddenFrameMs: 100
     // An over lamp goes dark this long after the last set at full scale
     // of the last over.
     readonly property int overHoldMs: 2000

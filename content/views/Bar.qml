@@ -95,6 +95,9 @@ Item {
     // as the fill does from an unlit one; all kept inside the bar. Of its
     // bindings only its place along the bar, whether it shows and its
     // colour read the peak.
+    // The zone the peak is in: the marker's colour follows it, not every
+    // move of the peak.
+    readonly property int peakZone: peak >= Theme.redFrom ? 2 : peak >= Theme.amberFrom ? 1 : 0
     readonly property int markerThickness: Math.max(2, Math.ceil(length * 0.008))
     readonly property int markerEnd: Math.min(Math.round(length) - 1,
                                               Math.max(markerThickness + 1, Math.round(length * peak / full)))
@@ -112,7 +115,7 @@ Item {
             y: bar.horizontal ? 0 : 1
             width: bar.horizontal ? bar.markerThickness : bar.across
             height: bar.horizontal ? bar.across : bar.markerThickness
-            color: Theme.peakColour(bar.peak)
+            color: Theme.zones[bar.peakZone].peak
         }
     }
 }

@@ -80,12 +80,16 @@ Item {
             compare(fold.highest[0], 100);
             compare(fold.highest[1], 90);
             compare(fold.shownFrames, "0", "not shown until taken up");
+            compare(fold.frameSum[0], 108);
+            compare(fold.frameSets, 3);
             fold.taken();
             verify(!fold.fresh);
             compare(fold.highest[0], 0, "the highest starts again");
             compare(fold.shownFrames, "3");
             standInData.send([4, 1, 0, 0, 0, 0, 0, 0, 0, 0], "4");
             compare(fold.highest[0], 4);
+            compare(fold.frameSum[0], 4, "the frame's sum starts again");
+            compare(fold.frameSets, 1);
             fold.forgetHighest(0);
             compare(fold.highest[0], 0, "a meter's clear forgets its highest");
             compare(fold.highest[1], 1, "and no other's");

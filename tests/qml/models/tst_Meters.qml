@@ -135,5 +135,28 @@ Item {
             compare(meters.at(0).level, 90, "taken up at once when it runs again");
             compare(meters.frames, "1");
         }
+
+        // Hidden, the meters are taken up every hiddenFrameMs and at once
+        // when shown again; the frame count goes on at every frame.
+        function test_hidden() {
+            set(50);
+            frameAt(1000);
+            meters.shown = false;
+            fold.take([90, 1, 1, 1, 1, 1, 1, 1, 1, 1], "2");
+            frameAt(1000 + Timing.hiddenFrameMs - 1);
+            compare(meters.at(0).level, 50, "not taken up between");
+            verify(fold.fresh, "the sets wait in the fold");
+            frameAt(1000 + Timing.hiddenFrameMs);
+            compare(meters.at(0).level, 90, "taken up every hiddenFrameMs");
+            fold.take([95, 1, 1, 1, 1, 1, 1, 1, 1, 1], "3");
+            frameAt(1000 + Timing.frameCountMs - Timing.hiddenFrameMs / 2);
+            fold.take([20, 1, 1, 1, 1, 1, 1, 1, 1, 1], "4");
+            frameAt(1000 + Timing.frameCountMs);
+            compare(meters.frames, "4", "the frame count goes on between");
+            fold.take([97, 1, 1, 1, 1, 1, 1, 1, 1, 1], "5");
+            meters.shown = true;
+            compare(meters.at(0).level, 97, "shown again, taken up at once");
+            verify(!fold.fresh);
+        }
     }
 }
