@@ -17,7 +17,12 @@ the step that caused them, then presses its keys and waits for its words
 with deadlines made for a loaded machine. Where no word tells what a key
 did (Qt 6.4 announces nothing), the Freeze box's state is read over AT-SPI
 and the window's from the window manager. A new step is a function added
-to STEPS."""
+to STEPS.
+
+The program's own feed almost never makes an over, so the last steps start
+it once more on the shipped scene, unchanged, wrapped by fixtures/over with
+a stand-in feed whose O holds the focused meter at full scale: the lamp is
+heard dark before, "Over" while it is lit, and dark again after its hold."""
 import os
 import re
 import shutil
@@ -542,8 +547,8 @@ def first_at(run, pattern, t):
 def over_scene(run):
     """The shipped scene again, unchanged, on the tests' stand-in feed,
     whose O holds the focused meter at full scale until O again: the
-    program's own feed makes an over about once in 200,000 sets, so only
-    here is a lit lamp heard."""
+    program's own feed makes an over about once in a million sets a meter,
+    so only here is a lit lamp heard."""
     work = run.scratch("over")
     shutil.copytree(OVER_FIXTURE, os.path.join(work, "content"))
     shutil.copytree(run.scratch("content"), os.path.join(work, "content", "shipped"))
