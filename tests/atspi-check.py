@@ -266,8 +266,10 @@ def keyboard(r):
         readings.append(value(meters[3]))
         time.sleep(READING / 10)
     description = meters[3].description
+    # Whether the lamp is lit this feed does not show: only the words' form.
     check(sum(a != b for a, b in zip(readings, readings[1:])) <= 1 and DESCRIPTION.match(description),
-          f"it holds between refreshes, and its description is the lamp's ({readings}, {description!r})")
+          f"it holds between refreshes, and its description is \"Over\" or \"Highest\" with a level "
+          f"({readings}, {description!r})")
 
 
 def listening(r):
@@ -302,8 +304,9 @@ def clear(r):
     since, which is the level it holds, and a new highest once the display
     runs. Frozen, so that no set moves it before the reading. An over is
     three sets at full scale in a row, which this feed gives about once in a
-    million sets a meter: a lit lamp and its "Over" are the scene tests' to
-    check, with their own feed."""
+    million sets a meter: a lit lamp and its "Over" are checked with the tests'
+    stand-in feed, by the scene tests and by orca_client, so here only the
+    highest counts."""
     need(("the meters", r.meters), ("the Freeze button", r.freeze))
     meters = r.meters
     key("f")
@@ -323,7 +326,7 @@ def clear(r):
     def higher():
         found = DESCRIPTION.match(meters[3].description)
         # Nothing is higher than full scale.
-        return found and (found.group(2) is None or int(found.group(2)) > min(cleared[0], 99))
+        return found and found.group(2) is not None and int(found.group(2)) > min(cleared[0], 99)
     check(cleared is not None and wait_for(higher, 3 * CHANGE) is not None,
           f"and a higher one once the display runs ({meters[3].description!r})")
 

@@ -17,7 +17,12 @@ the step that caused them, then presses its keys and waits for its words
 with deadlines made for a loaded machine. Where no word tells what a key
 did (Qt 6.4 announces nothing), the Freeze box's state is read over AT-SPI
 and the window's from the window manager. A new step is a function added
-to STEPS."""
+to STEPS.
+
+The program's own feed almost never makes an over, so the last steps start
+it once more on the shipped scene, unchanged, wrapped by fixtures/over with
+a stand-in feed whose O holds the focused meter at full scale: the lamp is
+heard dark before, "Over" while it is lit, and dark again after its hold."""
 import os
 import re
 import shutil
@@ -54,6 +59,11 @@ LEVEL = r"^\d+\.?$"
 SUMMARY = "Tab or the digits 0 to 9 read a meter"
 # The focused meter's readings, in seconds, as the scene times them.
 READING = desktop.seconds("readingMs")
+# How long a lamp stays lit after the last set at full scale of an over.
+OVER_HOLD = desktop.seconds("overHoldMs")
+OVER = r"^Over\.?$"
+# The shipped scene on a stand-in feed that makes an over on demand.
+OVER_FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures", "over")
 
 
 def from_first(pattern, said):
@@ -81,6 +91,8 @@ class Run:
         self.orca = desktop.Orca(self.scratch.path, self.env)
         self.speech = self.orca.speech
         self.program = None
+        # Programs this run started before the one now running.
+        self.earlier = []
         self.alone = None
 
     def quiet(self):
@@ -518,14 +530,106 @@ def exit_button(run):
     check(status == 0, f"Space on Exit quits with status 0 ({status})")
 
 
+def where_am_i_description(run, name):
+    """Where am I on meter `name`: what Orca said, and the description it
+    read right after the meter's value."""
+    said = run.press("KP_Enter", expect=DESCRIPTION)
+    at = next((i for i, s in enumerate(said) if re.match(rf"^Meter {name} slider \d+ \d+ percent", s)), None)
+    after = said[at + 1:at + 2] if at is not None else []
+    return said, (after[0] if after and re.match(DESCRIPTION, after[0]) else None)
+
+
+def first_at(run, pattern, t):
+    """When Orca first said something matching the pattern after t."""
+    return next((at for at, s in run.speech.all() if at >= t and re.search(pattern, s)), None)
+
+
+def over_scene(run):
+    """The shipped scene again, unchanged, on the tests' stand-in feed,
+    whose O holds the focused meter at full scale until O again: the
+    program's own feed makes an over about once in a million sets a meter,
+    so only here is a lit lamp heard."""
+    work = run.scratch("over")
+    shutil.copytree(OVER_FIXTURE, os.path.join(work, "content"))
+    shutil.copytree(run.scratch("content"), os.path.join(work, "content", "shipped"))
+    run.earlier.append(run.program)
+    t = run.quiet()
+    run.program = desktop.Program(run.binary, work, run.env)
+    check(run.program.start(), "on the stand-in feed, the program opens a window")
+    check(run.speech.wait_for(t, SUMMARY, WORDS), "and Orca reads it")
+    run.speech.settle(t, quiet=2.0, timeout=WORDS)
+
+
+def over_before(run):
+    said = run.press("3", expect=r"^Meter 3 slider")
+    print("   3, stand-in feed:", said)
+    check(matching(r"^Highest \d+\.?$", said) and not matching(OVER, said),
+          "before an over, Meter 3 is read with a dark lamp: \"Highest\", not \"Over\"")
+    said, description = where_am_i_description(run, 3)
+    print("   where am I, dark:", said)
+    check(description and description.startswith("Highest") and not matching(OVER, said),
+          f"and where am I says \"Highest\", not \"Over\" ({description!r})")
+
+
+def over_lit(run):
+    """O holds meter 3 at full scale, an over that lasts. Orca 43 says
+    nothing of a description that changes, so the sign that the program
+    took the key is the level 100 said at the next reading, or the lamp's
+    own "Over" where Orca says it."""
+    t = run.quiet()
+    key("o")
+    said = run.speech.heard(t, r"^(100|Over)\.?$", timeout=WORDS)
+    print("   O, meter 3 held at full scale:", said)
+    check(matching(r"^(100|Over)\.?$", said), f"O, an over: Meter 3 reads full scale ({said})")
+    said, description = where_am_i_description(run, 3)
+    print("   where am I, lit:", said)
+    check(description and re.match(OVER, description), f"and where am I, while the lamp is lit, says \"Over\" ({description!r})")
+
+
+def over_dark(run):
+    """O again lets meter 3 go and 4 moves the focus: once Orca names
+    Meter 4, the program has taken both keys, so no set at full scale came
+    after, and the lamp is dark by its hold later. Then 3 and where am I
+    read the lamp."""
+    t = run.quiet()
+    key("o", "4")
+    said = run.speech.heard(t, r"^Meter 4 slider", timeout=WORDS)
+    print("   O, 4, meter 3 let go:", said)
+    moved = first_at(run, r"^Meter 4 slider", t)
+    check(moved is not None and not matching(OVER, said), f"O, 4: Meter 4, with a dark lamp ({said})")
+    # The lamp's hold, and a frame or two: here a span of time is the test.
+    time.sleep(max(0.0, (moved or t) + OVER_HOLD + 0.5 - time.time()))
+    dark = r"^Highest 100\.?$"
+    said = run.press("3", expect=r"^Meter 3 slider")
+    print(f"   3, {OVER_HOLD:.0f} s on:", said)
+    check(matching(dark, said) and not matching(OVER, said),
+          f"{OVER_HOLD:.0f} s after the last set at full scale, Meter 3 is read with its lamp dark: "
+          f"\"Highest 100\", not \"Over\"")
+    said, description = where_am_i_description(run, 3)
+    print("   where am I, dark again:", said)
+    check(description and re.match(dark, description),
+          f"and where am I says \"Highest 100\" ({description!r})")
+    # Longer than a reading: what is not said is the result.
+    later = run.silent_for(1.5 * READING, since=time.time())
+    check(not matching(OVER, later), f"and no \"Over\" comes with the lamp dark ({later})")
+
+
+def over_quit(run):
+    run.quiet()
+    key("q")
+    status = run.program.wait(WORDS)
+    check(status == 0, f"on the stand-in feed, Q quits with status 0 ({status})")
+
+
 STEPS = [alone, orca_starts, start, meter, where_am_i, resting, flat_review, review_accessible, review_click,
          leave_review, freeze, frozen_meter, statistics, row_flat_review, next_row, resume_in_statistics, resting_row,
          where_am_i_row, row_current, keys_in_statistics, last_row, first_row, close_statistics, tab,
          readings_key, full_screen, status_bar, minimise_full_screen, escape_full_screen, escape_at_window,
          clear_then_statistics, freeze_button, freeze_by_button, kp_enter_freeze, clear_button,
-         statistics_button, minimise_button, kp_enter_exit, exit_button]
+         statistics_button, minimise_button, kp_enter_exit, exit_button,
+         over_scene, over_before, over_lit, over_dark, over_quit]
 # The steps after which the program must still be running.
-RUNNING = STEPS[STEPS.index(start):STEPS.index(exit_button)]
+RUNNING = STEPS[STEPS.index(start):STEPS.index(exit_button)] + STEPS[STEPS.index(over_scene):STEPS.index(over_quit)]
 
 
 def main():
@@ -547,13 +651,15 @@ def main():
                 check(False, f"the program runs on after {step.__name__} ({run.program.proc.returncode})")
                 break
     finally:
-        if run.program is not None:
-            run.program.stop()
+        for program in run.earlier + [run.program]:
+            if program is not None:
+                program.stop()
         run.orca.stop()
         ended = desktop.end_leftovers(run.env["HOME"])
         check(not ended, f"nothing of this run outlives Orca ({ended})")
-        if run.program is not None:
-            checks.record(desktop.check_stderr(run.program))
+        for program in run.earlier + [run.program]:
+            if program is not None:
+                checks.record(desktop.check_stderr(program))
         run.scratch.finish(checks.failed)
 
 
