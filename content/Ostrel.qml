@@ -61,6 +61,12 @@ Rectangle {
         index: scene.focusModel.kind === "meter" ? scene.focusModel.index : -1
         live: scene.sceneState.live && !scene.sceneState.statsShown
         periodic: scene.sceneState.readings
+        // Where a change of a description is not said by itself, the
+        // lamp's news is told as a step's words are.
+        onLampTold: (words) => {
+            if (!scene.platform.namesSpoken)
+                scene.speech.tell(words);
+        }
     }
     readonly property Platform platform: Platform {
         item: scene

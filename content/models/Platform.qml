@@ -10,10 +10,12 @@ import QtQuick
 //  - `announces`: Qt 6.8 and later can tell a screen reader outright
 //    (Accessible.announce); before, the words show as a notification, which
 //    Orca 43 says as it shows (Speech).
-//  - `namesSpoken`: from Qt 6.8 on, a change of the focused part's name is
-//    said, so a focused statistics row holds its sentence at rest
-//    (StatsRow); Orca 43 on Qt 6.4 says no change of a name or a
-//    description, nor a focus that comes back to where it was.
+//  - `namesSpoken`: from Qt 6.8 on, a change of the focused part's name or
+//    description is said, so a focused statistics row holds its sentence at
+//    rest (StatsRow), and the focused meter's lamp is news by itself; Orca
+//    43 on Qt 6.4 says no change of a name or a description, nor a focus
+//    that comes back to where it was, so there the lamp's news is told as
+//    a step's words are (Ostrel.qml).
 // What every Qt gets alike, commented where it lives: a disabled key summary
 // (Ostrel.qml, for Orca 51), the status bar's read-only text edits
 // (Header.qml, for Orca 48), a statistics list out of the tree while hidden

@@ -31,6 +31,10 @@ QtObject {
 
     // The held meter's value has changed: its accessible object tells.
     signal levelTold(int index)
+    // The held meter's lamp has lit or gone dark: `words` its new
+    // description, which a screen reader that says description changes
+    // says by itself.
+    signal lampTold(string words)
 
     function describe(m: MeterModel): string {
         return Words.lamp(m.over, m.highest);
@@ -87,8 +91,10 @@ QtObject {
     // The lamp is the news: said as it changes.
     readonly property bool lampLit: reading >= 0 && meters.all.length > reading && meters.at(reading).over
     onLampLitChanged: {
-        if (reading >= 0)
-            description = describe(meters.at(reading));
+        if (reading < 0)
+            return;
+        description = describe(meters.at(reading));
+        lampTold(description);
     }
 
     // A clear is the user's own step: the held reading shows it at once.

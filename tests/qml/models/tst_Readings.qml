@@ -134,6 +134,35 @@ Item {
             compare(meter(3).Accessible.description, "Highest 30", "and so for a click");
         }
 
+        // The lamp's news: the readings tell it as it lights and goes dark;
+        // where a screen reader does not say a description's change by
+        // itself, the scene tells it as it tells a step.
+        function test_lampToldWhereNotSaidByItself_data() {
+            return [
+                { tag: "description changes said", spoken: true, notices: [] },
+                { tag: "description changes not said", spoken: false, notices: ["Over", "Highest 100"] }
+            ];
+        }
+
+        function test_lampToldWhereNotSaidByItself(data) {
+            scene.platform.announces = false;
+            scene.platform.namesSpoken = data.spoken;
+            const told = [];
+            const notices = [];
+            const lamp = (words) => told.push(words);
+            const notice = () => { if (scene.speech.noticeShown) notices.push(scene.speech.notice); };
+            scene.readings.lampTold.connect(lamp);
+            scene.speech.noticeShownChanged.connect(notice);
+            sendAt(1000, three(50), "1");
+            keyClick(Qt.Key_3);
+            overAt(1100);
+            sendAt(3100, three(1), "2");
+            scene.readings.lampTold.disconnect(lamp);
+            scene.speech.noticeShownChanged.disconnect(notice);
+            compare(told, ["Over", "Highest 100"], "lit, then dark");
+            compare(notices, data.notices);
+        }
+
         function test_focusReadingIsCompleteBeforeItLands() {
             overAt(1000);
             let atFocus = "";
