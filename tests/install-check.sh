@@ -44,15 +44,8 @@ for file in README.md $(cd "$root" && find docs examples -type f \( -name '*.md'
     case "$file" in README.md) to=$doc/README.md ;; *) to=$doc/$file ;; esac
     cmp -s "$root/$file" "$to" || { echo "not installed as in the source: $file ($to)"; exit 1; }
 done
-broken=""
-for md in $(find "$doc" -name '*.md' | tr ' ' '?'); do
-    md=$(echo "$md" | tr '?' ' ')
-    for target in $(grep -o '](\([^)]*\))' "$md" | sed 's/^](//; s/)$//; s/#.*//' | grep -v -e '^$' -e '^[a-z]*:'); do
-        [ -e "$(dirname "$md")/$target" ] || broken="$broken ${md#"$doc/"}:$target"
-    done
-done
-[ -z "$broken" ] || { echo "links to files the install does not hold:$broken"; exit 1; }
-echo "the documents and examples: $(find "$doc" -type f | wc -l) files in $doc, as in the source, no link broken"
+"$(dirname "$0")/doc-links.sh" "$doc" "the install"
+echo "the documents and examples: $(find "$doc" -type f | wc -l) files in $doc, as in the source"
 
 entry="$prefix/share/applications/org.ostrel.Ostrel.desktop"
 # The project has no homepage, and a placeholder would fail online: the

@@ -84,14 +84,7 @@ done
 
 # The installed documents link only to what the package holds.
 doc="$scratch/root/usr/share/doc/ostrel"
-broken=""
-for md in $(find "$doc" -name '*.md'); do
-    for target in $(grep -o '](\([^)]*\))' "$md" | sed 's/^](//; s/)$//; s/#.*//' | grep -v -e '^$' -e '^[a-z]*:'); do
-        [ -e "$(dirname "$md")/$target" ] || broken="$broken ${md#"$doc/"}:$target"
-    done
-done
-[ -z "$broken" ] || { echo "links to files the package does not hold:$broken"; exit 1; }
-echo "the installed documents' links: $(find "$doc" -name '*.md' | wc -l) documents, none broken"
+"$(dirname "$0")/doc-links.sh" "$doc" "the package"
 # The documents and examples are CMake's copies, as in the source; the
 # manual page names the packaged paths.
 for file in README.md $(cd "$root" && find docs examples -type f \( -name '*.md' -o -name '*.png' -o -name '*.svg' -o -path 'examples/*' \) | sort); do
