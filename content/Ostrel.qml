@@ -22,8 +22,6 @@ Rectangle {
         window: mainWidget
         sampler: audData
         fold: scene.fold
-        focusKind: scene.focusModel.kind
-        focusIndex: scene.focusModel.index
         onTold: (message) => scene.speech.tell(message)
         onStatsShownChanged: {
             if (statsShown)

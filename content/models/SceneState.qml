@@ -3,9 +3,10 @@
 import QtQuick
 
 // The scene's state and every step a user can take of it: the display
-// (running or frozen), the window's mode (an object of its own), the view (meters or statistics),
-// the focused meter's periodic readings, and where the focus is. Each step
-// that changes what the user has tells them so, through `told`.
+// (running or frozen), the window's mode (an object of its own), the view
+// (meters or statistics) and the focused meter's periodic readings; where
+// the focus is, is the focus model's. Each step that changes what the user
+// has tells them so, through `told`.
 QtObject {
     id: state
 
@@ -31,10 +32,6 @@ QtObject {
     property bool readings: true
     // The key summary is said with the window's first showing only.
     property bool summaryTold: false
-    // What has the focus: "meter", "row", "button" or "" (the scene), and
-    // which meter's (-1 for none).
-    property string focusKind: ""
-    property int focusIndex: -1
 
     // Words for the user; the scene says them in the form its toolkit allows.
     signal told(string message)
