@@ -64,19 +64,17 @@ QtObject {
         frameAt = now;
         const fresh = fold.fresh;
         const models = all, levels = fold.levels;
-        if (fresh) {
-            const highest = fold.highest, over = fold.overSeen, sum = fold.frameSum, n = fold.frameSets;
-            for (let i = 0; i < count; ++i)
-                models[i].frame(highest[i], sum[i] / n, over[i], now);
-        } else {
+        if (!fresh) {
             for (let i = 0; i < count; ++i)
                 models[i].frame(levels[i], levels[i], false, now);
+            return;
         }
-        if (fresh) {
-            fold.taken();
-            framesPace.offer(fold.shownFrames, now);
-            spokenFramesPace.offer(fold.shownFrames, now);
-        }
+        const highest = fold.highest, over = fold.overSeen, sum = fold.frameSum, n = fold.frameSets;
+        for (let i = 0; i < count; ++i)
+            models[i].frame(highest[i], sum[i] / n, over[i], now);
+        fold.taken();
+        framesPace.offer(fold.shownFrames, now);
+        spokenFramesPace.offer(fold.shownFrames, now);
     }
 
     function clear(index: int) {
