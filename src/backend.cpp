@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "backend.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>

@@ -4,7 +4,6 @@
 #define BACKEND_H
 
 #include <QByteArray>
-#include <QDeadlineTimer>
 #include <QStringView>
 
 // True when an OpenGL renderer string names a rasteriser that draws on the
