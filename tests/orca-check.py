@@ -615,9 +615,10 @@ def over_dark(run):
 
 
 def over_quit(run):
+    # Held until the program has gone, as on Exit (exit_button says why).
     run.quiet()
-    key("q")
-    status = run.program.wait(WORDS)
+    with key_held("q"):
+        status = run.program.wait(WORDS)
     check(status == 0, f"on the stand-in feed, Q quits with status 0 ({status})")
 
 
